@@ -1,0 +1,59 @@
+#include "link/link_helpers.h"
+
+#include <atomic>
+
+#include "support/string_table.h"
+#include "support/ticks.h"
+#include "support/ui_bridge.h"
+
+namespace tessel {
+
+const std::string ConnectionErrorText = text::kConnectionError;
+
+namespace {
+std::atomic<std::FILE*> sendFile{nullptr};
+}
+
+std::string ProgressText(int64_t done, int64_t total, uint32_t elapsedMs) {
+  int64_t rate = done * 1000 / (static_cast<int64_t>(elapsedMs) + 1);
+  if (rate < 10240) {
+    return std::to_string(done) + "/" + std::to_string(total) + text::kBytes + "\r\n(" +
+           std::to_string(done * 100 / total) + "%)\r\n" + std::to_string(rate) +
+           text::kBytesPerSecond;
+  }
+  // The percentage counts from done - 1, so a finished fast transfer shows 99%.
+  return std::to_string(done / 1024) + "/" + std::to_string(total / 1024) + text::kKbytes +
+         "\r\n(" + std::to_string((done - 1) * 100 / total) + "%)\r\n" +
+         std::to_string(rate / 1024) + text::kKbytesPerSecond;
+}
+
+void ReportProgress(int64_t done, int64_t total, uint32_t startTick, const TProgressEvent& event) {
+  uint32_t elapsed = GetTickCount() - startTick;
+  if (total <= 0 || !event) return;
+  event(ProgressText(done, total, elapsed), kProgress, static_cast<int>(done),
+        static_cast<int>(total), 0);
+}
+
+void RaiseError(const std::string& message) {
+  throw Error(std::string(text::kError) + "(" + message + ")");
+}
+
+void FatalLinkError() {
+  UiBridge& ui = Ui();
+  if (ui.IsUiThread()) ui.ProcessMessages();
+  if (std::FILE* file = sendFile.exchange(nullptr)) std::fclose(file);
+  Delay(100);
+  throw Error(ConnectionErrorText);
+}
+
+std::FILE* OpenSendFile(const std::string& fileName) {
+  std::FILE* file = std::fopen(fileName.c_str(), "rbe");
+  sendFile.store(file);
+  return file;
+}
+
+void CloseSendFile(std::FILE* file) {
+  if (file && sendFile.compare_exchange_strong(file, nullptr)) std::fclose(file);
+}
+
+}  // namespace tessel
