@@ -1,0 +1,55 @@
+#pragma once
+// Sends a file the user picks in numbered XModem blocks when the calculator
+// asks for one with a bare start byte (NAK: checksum trailer, "D": CRC
+// trailer). The Kermit server runs it on its own thread while idle.
+//
+// The operation needs only a few things of the server, gathered in
+// BlockSendHost so that it can run (and be tested) without one.
+//
+// Threads: SendFileByBlocks runs on the calling worker thread. PickFile,
+// ShowStatus and ReportStatus must each be carried out on the UI thread by
+// the host, which waits until they have run.
+
+#include <functional>
+#include <string>
+
+#include "link/port.h"
+
+namespace tessel {
+
+// The file dialog of the front end: returns the chosen file's full path, or
+// empty when the user cancelled. Runs on the UI thread.
+using FilePicker = std::function<std::string(const std::string& title, const std::string& folder)>;
+
+class BlockSendHost {
+ public:
+  virtual ~BlockSendHost() = default;
+  virtual std::string Folder() const = 0;
+  virtual std::string PickFile(const std::string& title, const std::string& folder) = 0;
+  virtual void ShowStatus(const std::string& caption) = 0;  // opens the status dialog
+  virtual void ReportStatus(const std::string& text, int kind, int position, int max,
+                            int extra) = 0;
+  virtual bool Terminated() const = 0;
+  virtual TPortRec& Port() = 0;
+};
+
+// Why a block send ended; for tests and logs (the calculator learns it from
+// the bytes on the line, the user from the status dialog).
+enum class BlockSendEnd {
+  PickerCancelled,  // one CAN went out
+  NoStartByte,      // six silent reads, an unexpected byte, or a stop request: nothing sent
+  Sent,             // every block and the EOT acknowledged
+  GaveUp,           // a block or the EOT was not acknowledged
+  CancelledByPeer,  // CAN after a block
+  Stopped,          // the server was asked to stop during the send
+};
+
+// The handshake's start byte was already consumed by the caller. A CAN during
+// the handshake raises FatalLinkError; a file that cannot be loaded raises
+// tessel::Error.
+BlockSendEnd SendFileByBlocks(BlockSendHost& host);
+
+// The part of a path after its last separator ("/" or "\").
+std::string FileNamePart(const std::string& path);
+
+}  // namespace tessel

@@ -1,0 +1,109 @@
+#include "protocols/rom_sender.h"
+
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+
+#include "protocols/rom_stream.h"
+#include "protocols/xmodem_texts.h"
+#include "support/ticks.h"
+
+namespace tessel {
+
+namespace {
+
+constexpr uint32_t kStallLimitMs = 10000;  // a link that takes nothing this long is dead
+
+template <typename... Args>
+std::string Format(const char* format, Args... args) {
+  int n = std::snprintf(nullptr, 0, format, args...);
+  std::string text(static_cast<size_t>(n > 0 ? n : 0), '\0');
+  std::snprintf(text.data(), text.size() + 1, format, args...);
+  return text;
+}
+
+}  // namespace
+
+TYModemTX::TYModemTX(std::string fileName, TProgressEvent statusCallback, UiBridge& bridge)
+    : TransferThread(bridge), fileName_(std::move(fileName)) {
+  StatusCallback = std::move(statusCallback);
+}
+
+TSTX::TSTX(std::string fileName, TProgressEvent statusCallback, TPortRec& port, UiBridge& bridge)
+    : TYModemTX(std::move(fileName), std::move(statusCallback), bridge), port_(port) {
+  Start();
+}
+
+TSTX::~TSTX() {
+  WaitFor();
+}
+
+void TSTX::Execute() {
+  success_ = false;
+  failure_.clear();
+  try {
+    ReportStatus(text::kConnecting, kPhaseMessage);
+    ByteString stream = LoadStream();
+    WriteStream(stream);
+    success_ = true;
+  } catch (const std::exception& e) {
+    failure_ = e.what();
+  }
+  ClosePort(port_);
+  if (success_)
+    ReportStatus("", kEnded);
+}
+
+ByteString TSTX::LoadStream() {
+  std::FILE* file = OpenSendFile(FileName());
+  if (!file)
+    throw Error(Format(text::kUnableToOpenFile, FileName().c_str()) + Format(text::kWinErr, errno));
+  struct FileCloser {
+    std::FILE* file;
+    ~FileCloser() { CloseSendFile(file); }
+  } closer{file};
+
+  struct stat info {};
+  if (::fstat(::fileno(file), &info) != 0 || !S_ISREG(info.st_mode))
+    throw Error(Format(text::kCannotReadFile, FileName().c_str()));
+  auto size = static_cast<uint64_t>(info.st_size);
+  if (size > RomMaxImageSize)
+    throw Error(Format(text::kImageTooLarge, FileName().c_str()));
+
+  ByteString stream = RomLengthPrefix(static_cast<uint32_t>(size));
+  stream.resize(4 + size);
+  if (size > 0 && std::fread(stream.data() + 4, 1, size, file) != size)
+    throw Error(Format(text::kCannotReadFile, FileName().c_str()));
+  return stream;
+}
+
+void TSTX::WriteStream(const ByteString& stream) {
+  const auto total = static_cast<int64_t>(stream.size());
+  const uint32_t startTick = GetTickCount();
+  size_t written = 0;
+  while (written < stream.size()) {
+    ReportProgress(static_cast<int64_t>(written), total, startTick, StatusRelay());
+    size_t end = written + std::min(stream.size() - written, RomPieceSize);
+    uint32_t lastProgress = GetTickCount();
+    while (written < end) {
+      long n = WriteRaw(port_, std::string_view(stream).substr(written, end - written));
+      if (n < 0)
+        throw Error(Format(text::kRomWriteFailed, static_cast<long long>(written),
+                           static_cast<long long>(total)));
+      if (n > 0) {
+        written += static_cast<size_t>(n);
+        lastProgress = GetTickCount();
+      } else if (GetTickCount() - lastProgress > kStallLimitMs) {
+        throw Error(Format(text::kRomWriteStalled, static_cast<long long>(written),
+                           static_cast<long long>(total)));
+      } else {
+        Delay(10);
+      }
+    }
+  }
+  ReportProgress(static_cast<int64_t>(written), total, startTick, StatusRelay());
+}
+
+}  // namespace tessel

@@ -1,0 +1,98 @@
+#include "protocols/screen_capture.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "link/link_helpers.h"
+#include "protocols/screen_dump_decoder.h"
+#include "protocols/xmodem_texts.h"
+#include "support/ticks.h"
+
+namespace tessel {
+
+namespace {
+constexpr int kReadTimeoutMs = 1000;
+constexpr uint32_t kDumpGapMs = 2000;  // a pause this long inside a dump ends it
+constexpr int kIdlePollMs = 50;
+
+std::string Upper(std::string s) {
+  std::transform(s.begin(), s.end(), s.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+  return s;
+}
+}  // namespace
+
+ByteString TScreenCapture::Receive(const std::string& portName, const ByteString& initialData) {
+  if (portName.empty())
+    return initialData;
+  try {
+    if (port_.ReadHandle == 0)
+      OpenPort(port_, Upper(portName), 9600);
+    SetShortTimeouts(port_);
+    ByteString dump = Gather(initialData);
+    ClosePort(port_);
+    return dump;
+  } catch (const std::exception&) {
+    ClosePort(port_);
+    RaiseError(text::kUnableToOpenComms + portName);
+  }
+}
+
+ByteString TScreenCapture::Gather(const ByteString& initialData) {
+  ByteString dump = initialData.substr(0, ScreenDumpSize);
+  uint32_t lastByte = GetTickCount();
+  ByteString buf;
+  while (dump.size() < ScreenDumpSize) {
+    if (StopRequested.load())
+      return {};
+    buf.assign(ScreenDumpSize - dump.size(), '\0');
+    int got = ReadPort(port_, buf, kReadTimeoutMs);
+    if (got > 0) {
+      dump.append(buf, 0, static_cast<size_t>(got));
+      lastByte = GetTickCount();
+    } else if (!dump.empty() && GetTickCount() - lastByte > kDumpGapMs) {
+      dump.clear();
+    }
+  }
+  return dump;
+}
+
+TReceiveThread::TReceiveThread(DumpSink setDump, std::string portName, ByteString initialData,
+                               TPortRec& port, UiBridge& bridge)
+    : WorkerThread(bridge),
+      setDump_(std::move(setDump)),
+      portName_(std::move(portName)),
+      initialData_(std::move(initialData)),
+      capture_(port) {
+  Start();
+}
+
+TReceiveThread::~TReceiveThread() {
+  Stop();
+  WaitFor();
+}
+
+void TReceiveThread::Stop() {
+  Terminate();
+  capture_.StopRequested.store(true);
+  LinkAbort.store(true);  // ends a USB wait at once rather than at its time-out
+}
+
+void TReceiveThread::Execute() {
+  try {
+    while (!Terminated()) {
+      lastDump_ = capture_.Receive(portName_, initialData_);
+      if (!lastDump_.empty() && setDump_)
+        Synchronize([this] { setDump_(lastDump_); });
+      initialData_.clear();
+      // Without a connection there is nothing more to read: wait for the stop.
+      if (portName_.empty())
+        while (!Terminated()) Delay(kIdlePollMs);
+    }
+  } catch (const std::exception& e) {
+    failure_ = e.what();
+  }
+  capture_.StopRequested.store(true);
+}
+
+}  // namespace tessel

@@ -1,0 +1,158 @@
+#include "protocols/xmodem_receiver.h"
+
+#include "protocols/xmodem_block.h"
+#include "protocols/xmodem_texts.h"
+#include "support/ticks.h"
+
+namespace tessel {
+
+namespace {
+constexpr int kReadTimeoutMs = 1000;
+constexpr int kMaxBadHeaders = 5;  // the sixth bad header byte for one block ends the receive
+constexpr int kMaxBodyMisses = 5;  // the sixth empty read of one block body rejects it
+const ByteString kCancel(4, xmodem::CAN);
+}  // namespace
+
+TYModemRX::TYModemRX(std::string caption, StatusDialog& dialog, TPortRec& port, UiBridge& bridge)
+    : TransferThread(bridge), caption_(std::move(caption)), dialog_(dialog), port_(port) {
+  StatusCallback = [this](const std::string& text, int kind, int position, int max, int extra) {
+    ForwardStatus(text, kind, position, max, extra);
+  };
+  Start();
+}
+
+TYModemRX::~TYModemRX() {
+  Terminate();
+  WaitFor();
+}
+
+void TYModemRX::ForwardStatus(const std::string& text, int kind, int position, int max, int extra) {
+  dialog_.UpdateProgress(text, kind, position, max, extra);
+}
+
+bool TYModemRX::CancelRequested() const {
+  return Terminated() || !dialog_.Visible();
+}
+
+void TYModemRX::Execute() {
+  success_ = false;
+  data_.clear();
+  failure_.clear();
+  try {
+    success_ = true;
+    expected_ = 0;
+    startTick_ = 0;
+    started_ = false;
+    Synchronize([this] { dialog_.Start(text::kCopying + caption_, true); });
+    WritePort(port_, ByteString(1, port_.IsUsb ? xmodem::NAK : xmodem::CrcStart));
+
+    ByteString header(1, '\0');
+    bool done = false;
+    while (!done) {
+      ++expected_;
+      int badHeaders = 0;
+      for (;;) {
+        if (CancelRequested()) {
+          WritePort(port_, kCancel);
+          success_ = false;
+          failure_ = text::kReceiveCancelled;
+          done = true;
+          break;
+        }
+        ReadPort(port_, header, kReadTimeoutMs);
+        char byte = header[0];
+        if (byte == xmodem::SOH || byte == xmodem::STX) {
+          BlockResult result =
+              ReceiveBlock(byte == xmodem::SOH ? xmodem::ShortBlock : xmodem::LongBlock);
+          if (result == BlockResult::Accepted)
+            break;
+          continue;
+        }
+        if (byte == xmodem::EOT) {
+          done = true;
+          break;
+        }
+        if (byte == xmodem::CAN)
+          FatalLinkError();
+        ClearInput(port_);
+        WritePort(port_, ByteString(1, xmodem::NAK));
+        if (++badHeaders > kMaxBadHeaders) {
+          ReportStatus(text::kNotReady, kMessage);
+          success_ = false;
+          failure_ = text::kNotReady;
+          done = true;
+          break;
+        }
+      }
+    }
+    WritePort(port_, ByteString(1, xmodem::ACK));
+    if (success_)
+      ReportStatus("", kEnded);
+  } catch (const std::exception& e) {
+    FailureCleanup(e.what());
+  }
+}
+
+TYModemRX::BlockResult TYModemRX::ReceiveBlock(size_t n) {
+  const size_t bodySize = n + 3;
+  if (!started_) {
+    startTick_ = GetTickCount();
+    started_ = true;
+  }
+  ReportProgress(static_cast<int64_t>(data_.size()), static_cast<int64_t>(data_.size() + n),
+                 startTick_, StatusRelay());
+
+  ByteString body;
+  body.reserve(bodySize);
+  ByteString chunk(bodySize, '\0');
+  int misses = 0;
+  while (body.size() < bodySize) {
+    chunk.assign(bodySize - body.size(), '\0');
+    int got = ReadPort(port_, chunk, kReadTimeoutMs);
+    if (got <= 0) {
+      if (++misses > kMaxBodyMisses) {
+        Reject();
+        return BlockResult::Rejected;
+      }
+      continue;
+    }
+    body.append(chunk, 0, static_cast<size_t>(got));
+  }
+
+  switch (CheckBlockBody(body, expected_)) {
+    case BodyVerdict::Good:
+      data_.append(body, 2, n);
+      WritePort(port_, ByteString(1, xmodem::ACK));
+      return BlockResult::Accepted;
+    case BodyVerdict::Repeat:
+      // Our ACK of that block was lost; the sender only needs it again.
+      WritePort(port_, ByteString(1, xmodem::ACK));
+      return BlockResult::Repeated;
+    case BodyVerdict::Bad:
+      break;
+  }
+  Reject();
+  return BlockResult::Rejected;
+}
+
+void TYModemRX::Reject() {
+  ReportStatus(ConnectionErrorText, kMessage);
+  ClearInput(port_);
+  WritePort(port_, ByteString(1, xmodem::NAK));
+}
+
+void TYModemRX::FailureCleanup(const std::string& message) {
+  failure_ = message;
+  try {
+    ReportStatus(message, kMessage);
+    WritePort(port_, kCancel);
+    ClearInput(port_);
+  } catch (const std::exception&) {
+    // The link is gone; there is no one left to tell.
+  }
+  Delay(LinkTimings.AbortSettleDelay);
+  success_ = false;
+  ReportStatus("", kEnded);
+}
+
+}  // namespace tessel
