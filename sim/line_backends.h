@@ -1,0 +1,70 @@
+#pragma once
+// Backends of Line: the serial end (pty or tty) and the socket USB device.
+
+#include <atomic>
+#include <condition_variable>
+#include <mutex>
+#include <string>
+#include <thread>
+
+#include "sim/line.h"
+
+namespace tessel::sim {
+
+class SerialLine : public Line {
+ public:
+  explicit SerialLine(const LinkOptions& options);
+  ~SerialLine() override;
+
+  std::string PortName() const override { return name_; }
+  bool IsUsb() const override { return false; }
+
+ protected:
+  bool DeviceWrite(std::string_view bytes) override;
+  void DeviceUnplug() override {}  // a cut cable: Line drops what passes
+  void DeviceReplug() override {}
+  size_t WriteChunk() const override { return 4096; }
+
+ private:
+  void ReadLoop();
+
+  int fd_ = -1;
+  bool ownsFd_ = false;
+  int keepAlive_ = -1;
+  std::string name_;
+  std::atomic<bool> quit_{false};
+  std::thread reader_;
+};
+
+// Listens on folder/Rirar7+; one kit connection at a time. Connections that
+// close at once (the kit's presence probe) are dropped and the next accepted.
+class UsbLine : public Line {
+ public:
+  explicit UsbLine(const LinkOptions& options);
+  ~UsbLine() override;
+
+  std::string PortName() const override { return path_; }
+  bool IsUsb() const override { return true; }
+  bool Connected() const;
+
+ protected:
+  bool DeviceWrite(std::string_view bytes) override;
+  void DeviceUnplug() override;
+  void DeviceReplug() override;
+  size_t WriteChunk() const override { return 64; }
+
+ private:
+  void Listen();  // with mutex_ held
+  void ReadLoop();
+  void DropConnection(int fd);  // closes fd if it is still the connection
+
+  std::string path_;
+  mutable std::mutex mutex_;
+  std::condition_variable connected_;
+  int listenFd_ = -1;
+  int connFd_ = -1;
+  std::atomic<bool> quit_{false};
+  std::thread reader_;
+};
+
+}  // namespace tessel::sim
