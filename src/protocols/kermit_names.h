@@ -1,0 +1,15 @@
+#pragma once
+// File names that arrive in Kermit "F" and "R" packets come from whatever is on
+// the cable; only their last component is ever joined to the PC folder.
+
+#include <string>
+#include <string_view>
+
+namespace tessel {
+
+// The name's last component: what follows the last "/" or "\" and a leading
+// drive ("C:"). Empty when nothing usable is left: an empty name, "." or "..",
+// or one holding a control character.
+std::string KermitFileName(std::string_view received);
+
+}  // namespace tessel

@@ -1,0 +1,159 @@
+#include "protocols/kermit_packet.h"
+
+#include "support/ticks.h"
+
+namespace tessel {
+namespace {
+
+constexpr char ToChar(int x) {
+  return static_cast<char>(x + 32);
+}
+constexpr int UnChar(char c) {
+  return static_cast<uint8_t>(c) - 32;
+}
+constexpr char Ctl(char c) {
+  return static_cast<char>(static_cast<uint8_t>(c) ^ 0x40);
+}
+
+constexpr char kPrefix = '#';
+constexpr int kMaxLen = 96;  // LEN byte up to 0x80
+constexpr int kMaxSeq = 64;  // SEQ byte up to 0x60
+constexpr uint32_t kDeadlineMs = 1000;
+constexpr int kReadWaitMs = 1000;
+
+bool NeedsPrefix(uint8_t b) {
+  uint8_t low = b & 0x7F;
+  return b == kPrefix || low < 0x20 || low == 0x7F;
+}
+
+// What a prefixed byte stands for: only the encodings of control characters
+// are un-prefixed; anything else (the prefix itself, with or without the high
+// bit, which standard Kermits send as "#" 0xA3) stands for itself.
+bool IsControlEncoding(uint8_t b) {
+  uint8_t low = b & 0x7F;
+  return low == 0x3F || (low >= 0x40 && low <= 0x5F);
+}
+
+}  // namespace
+
+int BlockCheck1(std::string_view bytes) {
+  unsigned s = 0;
+  for (char c : bytes) s += static_cast<uint8_t>(c);
+  return static_cast<int>((s + ((s & 0xC0) >> 6)) & 0x3F);
+}
+
+ByteString BuildPacket(char type, int seq, std::string_view data) {
+  ByteString body;
+  body.reserve(data.size() + 3);
+  // LEN is one byte as the layout has it; callers keep data within 91 bytes.
+  body += static_cast<char>(static_cast<uint8_t>(data.size() + 3 + 32));
+  body += ToChar(seq % 64);
+  body += type;
+  body += data;
+  ByteString packet;
+  packet.reserve(body.size() + 4);
+  packet += KermitMark;
+  packet += body;
+  packet += ToChar(BlockCheck1(body));
+  packet += "\r\n";
+  return packet;
+}
+
+ByteString EncodeData(std::string_view file, size_t& pos) {
+  ByteString out;
+  while (pos <= file.size() && out.size() < static_cast<size_t>(KermitMaxDataField)) {
+    char b = file[pos - 1];
+    if (NeedsPrefix(static_cast<uint8_t>(b))) {
+      if (out.size() >= static_cast<size_t>(KermitMaxDataField - 1))
+        break;
+      out += kPrefix;
+      out += b == kPrefix ? kPrefix : Ctl(b);
+    } else {
+      out += b;
+    }
+    ++pos;
+  }
+  return out;
+}
+
+ByteString DecodeData(std::string_view field) {
+  ByteString out;
+  out.reserve(field.size());
+  for (size_t i = 0; i < field.size(); ++i) {
+    char c = field[i];
+    if (c == kPrefix && i + 1 < field.size()) {
+      char next = field[++i];
+      out += IsControlEncoding(static_cast<uint8_t>(next)) ? Ctl(next) : next;
+    } else {
+      out += c;  // a lone "#" at the very end stands for itself
+    }
+  }
+  return out;
+}
+
+KermitPacketPort::KermitPacketPort(TPortRec& port, std::function<bool()> stopRequested)
+    : port_(port), stopRequested_(std::move(stopRequested)) {}
+
+void KermitPacketPort::SendPacket(char type, int seq, std::string_view data) {
+  lastPacket_ = BuildPacket(type, seq, data);
+  WritePort(port_, lastPacket_);
+}
+
+void KermitPacketPort::ResendLastPacket() {
+  WritePort(port_, lastPacket_);
+}
+
+bool KermitPacketPort::TimedOut(uint32_t deadlineStart) const {
+  return GetTickCount() - deadlineStart > kDeadlineMs || (stopRequested_ && stopRequested_());
+}
+
+bool KermitPacketPort::ReadBytes(size_t count, uint32_t deadlineStart, ByteString& out) {
+  out.clear();
+  while (out.size() < count && !TimedOut(deadlineStart)) {
+    ByteString buf(count - out.size(), '\0');
+    int got = ReadPort(port_, buf, kReadWaitMs);
+    out.append(buf, 0, static_cast<size_t>(got));
+  }
+  return out.size() == count;
+}
+
+int KermitPacketPort::ReceivePacket(ByteString& data, int& seq) {
+  uint32_t start = GetTickCount();
+  ByteString bytes;
+  for (;;) {
+    if (TimedOut(start))
+      return kNoPacket;
+    if (!ReadBytes(1, start, bytes))
+      continue;
+    uint8_t b = static_cast<uint8_t>(bytes[0]);
+    if (b == 0x15 || b == 'D')
+      return kFileRequestStart;
+    if (b == kScreenDumpStart)
+      return kScreenDumpStart;
+    if (b == KermitMark)
+      break;
+  }
+
+  start = GetTickCount();
+  if (!ReadBytes(1, start, bytes) || TimedOut(start))
+    return kNoPacket;
+  const char len = bytes[0];
+  const int l = UnChar(len);
+  if (l > kMaxLen || l < 3)
+    return kNoPacket;  // a LEN below 3 cannot hold SEQ, TYPE, CHECK
+  if (!ReadBytes(static_cast<size_t>(l), start, bytes) || TimedOut(start))
+    return kNoPacket;
+
+  const int packetSeq = UnChar(bytes[0]);
+  seq = packetSeq;
+  if (packetSeq < 0 || packetSeq > kMaxSeq)
+    return kNoPacket;
+
+  ByteString body = len + bytes.substr(0, static_cast<size_t>(l) - 1);
+  if (BlockCheck1(body) != UnChar(bytes[static_cast<size_t>(l) - 1]))
+    return kNoPacket;
+  data = bytes.substr(2, static_cast<size_t>(l) - 3);
+  return static_cast<uint8_t>(bytes[1]);
+}
+
+}  // namespace tessel

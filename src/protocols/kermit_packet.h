@@ -1,0 +1,73 @@
+#pragma once
+// Kermit packets in the simple form the calculator speaks: one packet at a
+// time, a one-character block check, "#" control prefixing, no repeat counts,
+// no long packets, no windows.
+//
+// The pure routines (BlockCheck1, EncodeData, DecodeData, BuildPacket) may run
+// anywhere. KermitPacketPort belongs to the one thread that serves the link.
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "link/port.h"
+#include "support/error.h"
+
+namespace tessel {
+
+// The PC's fixed Send-Init parameters: MAXL 94, TIME 10 s, no padding,
+// EOL CR, QCTL "#", QBIN "Y" (agreed to, not asked for), block check 1.
+inline constexpr std::string_view KermitSendInit = "~* @-#Y1";
+
+inline constexpr char KermitMark = 0x01;
+inline constexpr int KermitMaxDataField = 77;  // longest data field EncodeData produces
+
+// Results of ReceivePacket besides a packet's TYPE byte.
+inline constexpr int kNoPacket = 0;
+inline constexpr int kFileRequestStart = 1;    // a bare NAK or "D" between packets
+inline constexpr int kScreenDumpStart = 0x80;  // a bare 0x80 between packets
+
+// Kermit block check type 1 over the bytes: a value 0..63.
+int BlockCheck1(std::string_view bytes);
+
+// The complete packet, MARK through CR LF, with the data field as given.
+ByteString BuildPacket(char type, int seq, std::string_view data);
+
+// The next "D" data field of `file` from the 1-based position `pos` (at most
+// 77 bytes, a prefixed pair never split); advances `pos`. Empty once the whole
+// file is consumed.
+ByteString EncodeData(std::string_view file, size_t& pos);
+
+// Undoes the control prefixing of a received data field.
+ByteString DecodeData(std::string_view field);
+
+// Packet I/O on a link: writes packets, keeps the last one for a resend, and
+// reads packets and bare start bytes with a one-second deadline.
+class KermitPacketPort {
+ public:
+  // stopRequested is asked before every read; true ends a wait at once.
+  KermitPacketPort(TPortRec& port, std::function<bool()> stopRequested);
+
+  void SendPacket(char type, int seq, std::string_view data);
+  void ResendLastPacket();
+
+  // Waits about a second for one packet or start byte. Returns kNoPacket,
+  // kFileRequestStart, kScreenDumpStart or the TYPE byte of a well-formed
+  // packet. `seq` is written once a packet got as far as its SEQ byte, `data`
+  // (undecoded) only for a well-formed packet.
+  int ReceivePacket(ByteString& data, int& seq);
+
+  const ByteString& LastPacket() const { return lastPacket_; }
+  TPortRec& Port() { return port_; }
+
+ private:
+  bool TimedOut(uint32_t deadlineStart) const;
+  bool ReadBytes(size_t count, uint32_t deadlineStart, ByteString& out);
+
+  TPortRec& port_;
+  std::function<bool()> stopRequested_;
+  ByteString lastPacket_;
+};
+
+}  // namespace tessel

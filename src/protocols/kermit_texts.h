@@ -1,0 +1,24 @@
+#pragma once
+// Texts of the Kermit server. The E-packet messages go to the calculator as
+// they stand; the others are shown to the user.
+
+namespace tessel::kermit {
+
+// To the calculator, in E packets.
+inline constexpr const char* kCanceledByPc = "Canceled by PC";
+inline constexpr const char* kFileDoesNotExist = "File does not exist";
+inline constexpr const char* kUserCancel = "User cancel";
+inline constexpr const char* kTooManyErrors = "Too many errors";
+inline constexpr const char* kInvalidFileName = "Invalid file name";
+inline constexpr const char* kFileNameTooLong = "File name too long";
+inline constexpr const char* kCannotSaveFile = "Cannot save file";
+
+// To the user, through the status dialog.
+inline constexpr const char* kReceiving = "Receiving ";
+inline constexpr const char* kSending = "Sending ";
+inline constexpr const char* kTransferTimedOut = "Transfer timed out";
+inline constexpr const char* kSaveFailedHint =
+    "The file was not saved. Choose a folder you can write to and send it again.";
+inline constexpr const char* kCalculatorEnded = "The calculator ended the transfer: ";
+
+}  // namespace tessel::kermit
