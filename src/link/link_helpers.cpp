@@ -29,7 +29,8 @@ std::string ProgressText(int64_t done, int64_t total, uint32_t elapsedMs) {
 
 void ReportProgress(int64_t done, int64_t total, uint32_t startTick, const TProgressEvent& event) {
   uint32_t elapsed = GetTickCount() - startTick;
-  if (total <= 0 || !event) return;
+  if (total <= 0 || !event)
+    return;
   event(ProgressText(done, total, elapsed), kProgress, static_cast<int>(done),
         static_cast<int>(total), 0);
 }
@@ -40,8 +41,10 @@ void RaiseError(const std::string& message) {
 
 void FatalLinkError() {
   UiBridge& ui = Ui();
-  if (ui.IsUiThread()) ui.ProcessMessages();
-  if (std::FILE* file = sendFile.exchange(nullptr)) std::fclose(file);
+  if (ui.IsUiThread())
+    ui.ProcessMessages();
+  if (std::FILE* file = sendFile.exchange(nullptr))
+    std::fclose(file);
   Delay(100);
   throw Error(ConnectionErrorText);
 }
@@ -53,7 +56,8 @@ std::FILE* OpenSendFile(const std::string& fileName) {
 }
 
 void CloseSendFile(std::FILE* file) {
-  if (file && sendFile.compare_exchange_strong(file, nullptr)) std::fclose(file);
+  if (file && sendFile.compare_exchange_strong(file, nullptr))
+    std::fclose(file);
 }
 
 }  // namespace tessel

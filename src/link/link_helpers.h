@@ -28,7 +28,7 @@ void ReportProgress(int64_t done, int64_t total, uint32_t startTick, const TProg
 std::string ProgressText(int64_t done, int64_t total, uint32_t elapsedMs);
 
 [[noreturn]] void RaiseError(const std::string& text);  // throws Error("Error(" + text + ")")
-[[noreturn]] void FatalLinkError();                     // closes the send file, throws ConnectionErrorText
+[[noreturn]] void FatalLinkError();  // closes the send file, throws ConnectionErrorText
 
 // The file a transfer has open for sending, closed by FatalLinkError.
 // At most one at a time; returns nullptr when the open failed.

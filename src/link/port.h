@@ -21,7 +21,7 @@ namespace tessel {
 
 inline constexpr const char* UsbDeviceName = "Rirar7+";
 
-class UsbPipes;        // an open USB device (usb_device.h)
+class UsbPipes;         // an open USB device (usb_device.h)
 struct UsbReaderState;  // the reader thread and its hand-over (port.cpp)
 
 struct TPortRec {
@@ -32,8 +32,8 @@ struct TPortRec {
   bool IsUsb = false;
   uint8_t RxBuffer[64] = {};  // USB: bytes from the reader not yet handed out
   uint32_t RxCount = 0;       // valid bytes in RxBuffer
-  uint32_t RxPos = 1;         // 1-based index of the next byte; unread bytes exist iff RxPos <= RxCount
-  uint32_t IdleSince = 0;     // tick at which the current USB idle period began; 0 = none
+  uint32_t RxPos = 1;  // 1-based index of the next byte; unread bytes exist iff RxPos <= RxCount
+  uint32_t IdleSince = 0;  // tick at which the current USB idle period began; 0 = none
 
   std::shared_ptr<UsbPipes> Usb;           // USB only
   std::shared_ptr<UsbReaderState> Reader;  // USB only: created by the first fetch
@@ -42,11 +42,11 @@ struct TPortRec {
 };
 
 struct TLinkTimings {
-  int RxSettleDelay = 100;     // pause after an XModem receive, before its result
-  int AbortSettleDelay = 1000; // pause after cancelling a failed receive
+  int RxSettleDelay = 100;      // pause after an XModem receive, before its result
+  int AbortSettleDelay = 1000;  // pause after cancelling a failed receive
 };
 
-extern TPortRec CommPort;                    // the kit's one connection
+extern TPortRec CommPort;                      // the kit's one connection
 extern std::atomic<uint32_t> LastReceiveTick;  // tick of the last ReadPort that brought bytes
 extern std::atomic<bool> LinkAbort;            // ends a USB wait in ReadPort; cleared by ReadPort
 extern TLinkTimings LinkTimings;

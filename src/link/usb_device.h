@@ -1,0 +1,56 @@
+#pragma once
+// The calculator's USB device: a presence probe and a pair of pipes (read =
+// PIPE0, write = PIPE1). Two backends: a Unix socket standing in for the
+// device (env TESSEL_USB_ROOT names its folder; the virtual calculator and
+// the tests), and libusb for a real calculator.
+//
+// Threads: the link's reader thread calls Read while the link's user calls
+// Write; Interrupt may be called from any thread.
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace tessel {
+
+class UsbPipes {
+ public:
+  virtual ~UsbPipes() = default;
+
+  // Waits at most timeoutMs for input and returns 1..min(size, 64) bytes,
+  // 0 when none came, or -1 once the device has gone (every later read too).
+  virtual int Read(uint8_t* buf, size_t size, int timeoutMs) = 0;
+
+  // Writes within timeoutMs; with `all` false returns after the first bytes
+  // written. Returns the count, or -1 when the device has gone or refused.
+  virtual long Write(const char* data, size_t size, int timeoutMs, bool all) = 0;
+
+  // Makes a waiting Read return soon; used when the link closes.
+  virtual void Interrupt() = 0;
+};
+
+class UsbDevice {
+ public:
+  virtual ~UsbDevice() = default;
+
+  // Whether the device can be opened now. `notice` gets a line for the user
+  // when it is there but unusable (e.g. missing permission).
+  virtual bool Present(std::string& notice) = 0;
+
+  // Opens both pipes, or returns nullptr with `notice` set where useful.
+  virtual std::shared_ptr<UsbPipes> Open(std::string& notice) = 0;
+};
+
+// The socket backend while TESSEL_USB_ROOT is set, otherwise libusb.
+std::unique_ptr<UsbDevice> MakeUsbDevice();
+std::unique_ptr<UsbDevice> MakeSocketUsbDevice(const std::string& folder);
+std::unique_ptr<UsbDevice> MakeLibusbDevice();
+
+// The largest chunk a USB read hands out.
+inline constexpr size_t kUsbChunk = 64;
+
+// The udev rule users install for permission to use the calculator.
+inline constexpr const char* kUdevRuleFile = "70-tessel-calculator.rules";
+
+}  // namespace tessel
