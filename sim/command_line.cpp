@@ -23,6 +23,7 @@ struct Globals {
   bool usb = false;
   int baud = 9600;
   Faults faults;
+  std::string direction = "both";
   double waitSeconds = 60;
   double timeoutSeconds = 0;
   int retries = 10;
@@ -107,6 +108,9 @@ void AddGlobals(CLI::App& app, Globals& g) {
       ->check(CLI::Range(0.0, 1.0));
   app.add_option("--dup", g.faults.dup, "Chance per byte that it arrives twice")
       ->check(CLI::Range(0.0, 1.0));
+  app.add_option("--fault-direction", g.direction,
+                 "Which way the faults strike: both, to-pc or from-pc (default both)")
+      ->check(CLI::IsMember({"both", "to-pc", "from-pc"}));
   app.add_option("--seed", g.faults.seed, "Seed of the faults (same seed, same faults)");
   app.add_option("--stall-at", g.faults.stallAfterBytes,
                  "After this many bytes sent, stall the line (see --stall)");
@@ -187,6 +191,10 @@ int RunSimCommandLine(int argc, char** argv) {
     AddActions(app, p);
     if (int code = ParseSegment(app, segs[i]); code >= 0)
       return code;
+    if (i == 0) {
+      g.faults.toPc = g.direction != "from-pc";
+      g.faults.fromPc = g.direction != "to-pc";
+    }
     if (p.cable && segs.size() > 1) {
       std::cerr << "tessel-sim: cable cannot be joined with --then\n";
       return 2;

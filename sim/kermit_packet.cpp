@@ -55,8 +55,12 @@ ByteString DecodeData(std::string_view field, char qctl) {
   for (size_t i = 0; i < field.size(); ++i) {
     char c = field[i];
     if (c == qctl && i + 1 < field.size()) {
+      // Only a control character's printable form is turned back; anything
+      // else after the prefix (the prefix itself, with or without the eighth
+      // bit) stands for itself.
       char next = field[++i];
-      out += next == qctl ? qctl : Ctl(next);
+      int low = static_cast<unsigned char>(next) & 0x7F;
+      out += (low >= 0x40 && low <= 0x5F) || low == 0x3F ? Ctl(next) : next;
     } else {
       out += c;
     }

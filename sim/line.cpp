@@ -12,6 +12,16 @@ bool Faults::Any() const {
 FaultStream::FaultStream(const Faults& faults, uint64_t stream)
     : faults_(faults), rng_(faults.seed * 0x9E3779B97F4A7C15ULL + stream) {}
 
+namespace {
+
+Faults OneWay(Faults f, bool on) {
+  if (!on)
+    f.corrupt = f.drop = f.dup = 0;
+  return f;
+}
+
+}  // namespace
+
 ByteString FaultStream::Apply(std::string_view bytes) {
   if (!faults_.Any())
     return ByteString(bytes);
@@ -39,8 +49,8 @@ Line::Line(const LinkOptions& options)
     : baud_(options.kind == LinkOptions::Kind::Usb ? 0 : options.baud),
       byteTime_(ByteTime(baud_)),
       faults_(options.faults),
-      outFaults_(options.faults, 1),
-      inFaults_(options.faults, 2) {}
+      outFaults_(OneWay(options.faults, options.faults.toPc), 1),
+      inFaults_(OneWay(options.faults, options.faults.fromPc), 2) {}
 
 Line::~Line() = default;
 

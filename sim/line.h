@@ -69,7 +69,8 @@ class Line {
   int64_t BytesIn() const { return bytesIn_; }
   int Baud() const { return baud_; }
 
-  // Used by the cable: no pacing of this end's output (its input is paced).
+  // For the cable, which paces and damages on input only: off = this end's
+  // output is written as it comes, without pacing or faults.
   void SetPaceOutput(bool on) { paceOut_ = on; }
 
  protected:

@@ -46,6 +46,10 @@ class UsbLine : public Line {
   std::string PortName() const override { return path_; }
   bool IsUsb() const override { return true; }
   bool Connected() const;
+  // Writes made on the socket and the largest of them, so tests can see the
+  // 64-byte pieces a real USB pipe carries.
+  int64_t SendCalls() const { return sendCalls_; }
+  size_t LargestSend() const { return largestSend_; }
 
  protected:
   bool DeviceWrite(std::string_view bytes) override;
@@ -65,6 +69,8 @@ class UsbLine : public Line {
   int connFd_ = -1;
   std::atomic<bool> quit_{false};
   std::thread reader_;
+  std::atomic<int64_t> sendCalls_{0};
+  std::atomic<size_t> largestSend_{0};
 };
 
 }  // namespace tessel::sim

@@ -8,6 +8,7 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -175,6 +176,8 @@ bool UsbLine::DeviceWrite(std::string_view bytes) {
       continue;
     ssize_t n = ::send(fd, bytes.data(), bytes.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
     if (n > 0) {
+      ++sendCalls_;
+      largestSend_ = std::max(largestSend_.load(), static_cast<size_t>(n));
       bytes.remove_prefix(static_cast<size_t>(n));
     } else if (n < 0 && errno != EINTR && errno != EAGAIN) {
       DropConnection(fd);  // the rest goes to the kit's next connection

@@ -44,6 +44,12 @@ struct Faults {
   int stallMs = 0;                //   either way for stallMs
   int64_t unplugAfterBytes = -1;  // once this many bytes have gone out, unplug
   int replugAfterMs = -1;  //   and plug in again after this long; < 0: stay out, the role fails
+  // Which way the random faults strike. The one-character block check of
+  // the calculator's Kermit lets some double damage through (two flipped
+  // bits in one packet can cancel out), so byte-exact tests damage only the
+  // PC's replies.
+  bool toPc = true;
+  bool fromPc = true;
   bool Any() const;
 };
 

@@ -1,0 +1,27 @@
+#pragma once
+// Files and settings the virtual calculator's tests share.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "sim/virtual_calculator.h"
+#include "support/error.h"
+
+namespace tessel::testing {
+
+ByteString AllByteValues();                    // 0x00 .. 0xFF once each
+ByteString Noise(size_t size, unsigned seed);  // every byte value, repeatable
+void WriteFile(const std::string& path, const ByteString& bytes);
+ByteString ReadFile(const std::string& path);  // empty when missing
+
+// Equal bytes; otherwise the sizes and the first difference, not the whole dump.
+::testing::AssertionResult SameBytes(const ByteString& got, const ByteString& want);
+
+// Short time-outs, so a failing test fails in seconds, not minutes.
+sim::Timing FastTiming();
+
+// Options C-Kermit needs to speak what the calculator understands.
+std::string CKermitLineSetup(const std::string& port);
+
+}  // namespace tessel::testing
