@@ -146,11 +146,12 @@ void TYModemRX::FailureCleanup(const std::string& message) {
   try {
     ReportStatus(message, kMessage);
     WritePort(port_, kCancel);
+    // Settle before draining: a serial purge would also drop the CANs still on their way out.
+    Delay(LinkTimings.AbortSettleDelay);
     ClearInput(port_);
   } catch (const std::exception&) {
     // The link is gone; there is no one left to tell.
   }
-  Delay(LinkTimings.AbortSettleDelay);
   success_ = false;
   ReportStatus("", kEnded);
 }

@@ -1,0 +1,368 @@
+// The XModem receiver against the virtual calculator, over a pty and over the
+// socket USB device: its own sender role, and senders scripted byte by byte
+// on its line.
+#include "protocols/xmodem_receiver.h"
+
+#include <gtest/gtest.h>
+
+#include <thread>
+
+#include "protocols/xmodem_block.h"
+#include "protocols/xmodem_texts.h"
+#include "support/files.h"
+#include "support/ticks.h"
+#include "testlib/recording_status_dialog.h"
+#include "xmodem/sim_link.h"
+
+namespace tessel {
+namespace {
+
+using testing::LinkKind;
+using testing::SimLink;
+
+// Counts every kind-3 call, also those a hidden dialog drops.
+class Dialog : public testing::RecordingStatusDialog {
+ public:
+  void UpdateProgress(const std::string& text, int kind, int position, int max,
+                      int extra) override {
+    if (kind == kEnded)
+      ++ends;
+    RecordingStatusDialog::UpdateProgress(text, kind, position, max, extra);
+    if (kind == kProgress && cancelAt >= 0 && position >= cancelAt)
+      Cancel();
+  }
+  std::atomic<int> ends{0};
+  int cancelAt = -1;  // the user presses Cancel when this many bytes are in
+};
+
+std::string Payload(size_t size, int seed) {
+  std::string data(size, '\0');
+  for (size_t i = 0; i < size; ++i) data[i] = static_cast<char>((i * 31 + seed * 7) & 0xFF);
+  return data;
+}
+
+ByteString Block(const std::string& data, uint32_t number) {
+  return BuildBlock(data, data.size(), number, BlockCheck::Checksum);
+}
+
+const std::string kAck(1, xmodem::ACK);
+const std::string kNak(1, xmodem::NAK);
+const std::string kEot(1, xmodem::EOT);
+const std::string kCan(1, xmodem::CAN);
+
+class Receiver : public ::testing::TestWithParam<LinkKind> {
+ protected:
+  void SetUp() override {
+    InstallUiBridge(&bridge);
+    link.Open();
+    SetShortTimeouts(link.port);  // keeps the serial header waits of these tests short
+  }
+  void TearDown() override {
+    ClosePort(link.port);
+    InstallUiBridge(nullptr);
+  }
+
+  // Runs the receiver while `calculator` plays the other end.
+  std::unique_ptr<TYModemRX> Run(const std::function<void()>& calculator) {
+    auto receiver = std::make_unique<TYModemRX>("(Send by wire)", dialog, link.port, bridge);
+    std::thread peer(calculator);
+    receiver->WaitFor();
+    peer.join();
+    return receiver;
+  }
+
+  std::string StartByte() const { return link.IsUsb() ? kNak : "D"; }
+
+  // The calculator's side: one reply byte, as a string ("" when none came).
+  std::string Reply(int timeoutMs = 3000) { return link.line().Read(1, timeoutMs); }
+  void Write(const std::string& bytes) { link.line().Write(bytes); }
+
+  void SendAccepted(const ByteString& block) {
+    Write(block);
+    EXPECT_EQ(Reply(), kAck);
+  }
+
+  void SendEot() {
+    Write(kEot);
+    EXPECT_EQ(Reply(), kAck);
+    EXPECT_EQ(link.line().Read(1, 300), "");
+  }
+
+  SimLink link{GetParam()};
+  HeadlessUiBridge bridge;
+  Dialog dialog;
+};
+
+TEST_P(Receiver, ReceivesMixedBlockSizesWithThePadOfTheLastBlock) {
+  const std::string a = Payload(1024, 1), b = Payload(128, 2), c = Payload(1024, 3);
+  auto rx = Run([&] {
+    EXPECT_EQ(Reply(), StartByte());  // NAK on USB, "D" on a COM port
+    SendAccepted(Block(a, 1));
+    SendAccepted(Block(b, 2));
+    SendAccepted(Block(c, 3));
+    SendEot();
+  });
+  EXPECT_TRUE(rx->Success()) << rx->FailureText();
+  EXPECT_TRUE(testing::SameBytes(rx->Data(), a + b + c));
+  EXPECT_EQ(dialog.Captions(), std::vector<std::string>{"Copying (Send by wire)"});
+  auto calls = dialog.Calls();
+  ASSERT_EQ(calls.size(), 4u);
+  EXPECT_EQ(calls[0].kind, kProgress);
+  EXPECT_EQ(calls[0].position, 0);
+  EXPECT_EQ(calls[0].max, 1024);
+  EXPECT_EQ(calls[2].position, 1152);
+  EXPECT_EQ(calls[2].max, 2176);
+  EXPECT_EQ(calls[3].kind, kEnded);
+}
+
+TEST_P(Receiver, KeepsThePadOfAThousandByteFile) {
+  const std::string file = Payload(1000, 4);
+  auto blocks = BuildBlocks(file, BlockCheck::Checksum);
+  ASSERT_EQ(blocks.size(), 8u);
+  auto rx = Run([&] {
+    Reply();
+    for (const auto& block : blocks) SendAccepted(block);
+    SendEot();
+  });
+  ASSERT_TRUE(rx->Success());
+  ASSERT_EQ(rx->Data().size(), 1024u);
+  EXPECT_TRUE(testing::SameBytes(rx->Data().substr(0, 1000), file));
+  EXPECT_TRUE(testing::SameBytes(rx->Data().substr(1000), std::string(24, xmodem::Fill)));
+}
+
+TEST_P(Receiver, BlockNumbersWrapFrom255To0) {
+  std::string expected;
+  auto rx = Run([&] {
+    Reply();
+    for (uint32_t n = 1; n <= 258; ++n) {
+      std::string data = Payload(128, static_cast<int>(n));
+      expected += data;
+      SendAccepted(Block(data, n));
+    }
+    SendEot();
+  });
+  EXPECT_TRUE(rx->Success());
+  EXPECT_TRUE(testing::SameBytes(rx->Data(), expected));
+}
+
+TEST_P(Receiver, EotFirstEndsWithSuccessAndNoData) {
+  auto rx = Run([&] {
+    Reply();
+    SendEot();
+  });
+  EXPECT_TRUE(rx->Success());
+  EXPECT_TRUE(testing::SameBytes(rx->Data(), ""));
+  EXPECT_EQ(dialog.ends, 1);
+}
+
+TEST_P(Receiver, ABadBlockIsAnsweredWithNakAndItsNextCopyAccepted) {
+  const std::string one = Payload(128, 1), two = Payload(128, 2);
+  struct Case {
+    const char* what;
+    std::function<ByteString()> bad;  // a bad copy of block 2
+  };
+  const Case cases[] = {
+      {"wrong checksum",
+       [&] {
+         ByteString b = Block(two, 2);
+         b.back() ^= 0x40;
+         return b;
+       }},
+      {"wrong complement",
+       [&] {
+         ByteString b = Block(two, 2);
+         b[2] = 0;
+         return b;
+       }},
+      {"number two ahead", [&] { return Block(two, 4); }},
+      {"damaged data",
+       [&] {
+         ByteString b = Block(two, 2);
+         b[50] ^= 0x01;
+         return b;
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    dialog.ends = 0;
+    auto rx = Run([&] {
+      Reply();
+      SendAccepted(Block(one, 1));
+      Write(c.bad());
+      EXPECT_EQ(Reply(), kNak);
+      SendAccepted(Block(two, 2));
+      SendEot();
+    });
+    EXPECT_TRUE(rx->Success());
+    EXPECT_TRUE(testing::SameBytes(rx->Data(), one + two));
+    EXPECT_TRUE(dialog.Saw(ConnectionErrorText));
+  }
+}
+
+TEST_P(Receiver, ARepeatOfTheLastBlockIsAcknowledgedAndDropped) {
+  const std::string one = Payload(128, 1), two = Payload(1024, 2);
+  auto rx = Run([&] {
+    Reply();
+    SendAccepted(Block(one, 1));
+    SendAccepted(Block(one, 1));  // our ACK was lost on the way
+    SendAccepted(Block(two, 2));
+    SendAccepted(Block(two, 2));
+    SendEot();
+  });
+  EXPECT_TRUE(rx->Success());
+  EXPECT_TRUE(testing::SameBytes(rx->Data(), one + two));
+  EXPECT_FALSE(dialog.Saw(ConnectionErrorText));
+}
+
+TEST_P(Receiver, ABodyInTwoPiecesIsAccepted) {
+  const std::string data = Payload(1024, 5);
+  auto rx = Run([&] {
+    Reply();
+    ByteString block = Block(data, 1);
+    Write(block.substr(0, 300));
+    Delay(600);
+    SendAccepted(block.substr(300));
+    SendEot();
+  });
+  EXPECT_TRUE(rx->Success());
+  EXPECT_TRUE(testing::SameBytes(rx->Data(), data));
+}
+
+TEST_P(Receiver, ABodyThatStopsShortIsRejected) {
+  const std::string data = Payload(128, 6);
+  auto rx = Run([&] {
+    Reply();
+    ByteString block = Block(data, 1);
+    Write(block.substr(0, 60));
+    EXPECT_EQ(Reply(10000), kNak);  // after six empty reads
+    SendAccepted(block);
+    SendEot();
+  });
+  EXPECT_TRUE(rx->Success());
+  EXPECT_TRUE(testing::SameBytes(rx->Data(), data));
+  EXPECT_TRUE(dialog.Saw(ConnectionErrorText));
+}
+
+TEST_P(Receiver, NoSenderMeansSixNaksThenNotReady) {
+  auto rx = Run([&] {
+    std::string heard = link.line().Read(8, 12000);
+    EXPECT_EQ(heard, StartByte() + std::string(6, xmodem::NAK) + kAck);
+    EXPECT_EQ(link.line().Read(1, 300), "");
+  });
+  EXPECT_FALSE(rx->Success());
+  EXPECT_EQ(rx->FailureText(), text::kNotReady);
+  EXPECT_EQ(dialog.Texts(), std::vector<std::string>{text::kNotReady});
+  EXPECT_EQ(dialog.ends, 0);
+  EXPECT_TRUE(dialog.Visible());  // stays open with the text until the user closes it
+}
+
+TEST_P(Receiver, NoiseInsteadOfAHeaderCountsTowardsNotReady) {
+  auto rx = Run([&] {
+    Reply();
+    for (int i = 0; i < 6; ++i) {
+      Write("?");
+      EXPECT_EQ(Reply(), kNak) << "noise " << i;
+    }
+    EXPECT_EQ(Reply(), kAck);
+  });
+  EXPECT_FALSE(rx->Success());
+  EXPECT_EQ(rx->FailureText(), text::kNotReady);
+}
+
+TEST_P(Receiver, CancelInTheDialogSendsFourCansThenAck) {
+  const std::string one = Payload(128, 1);
+  dialog.CancelWhenShown("0/128 bytes");  // the user presses Cancel as the first block arrives
+  auto rx = Run([&] {
+    Reply();
+    SendAccepted(Block(one, 1));
+    EXPECT_EQ(link.line().Read(5, 3000), std::string(4, xmodem::CAN) + kAck);
+  });
+  EXPECT_FALSE(rx->Success());
+  EXPECT_TRUE(testing::SameBytes(rx->Data(), one));  // the controller discards it: Success is false
+  EXPECT_EQ(dialog.ends, 0);
+}
+
+TEST_P(Receiver, CanFromTheSenderRunsTheFailurePath) {
+  const uint32_t start = GetTickCount();
+  auto rx = Run([&] {
+    Reply();
+    Write(kCan);
+    EXPECT_EQ(link.line().Read(4, 3000), std::string(4, xmodem::CAN));
+  });
+  EXPECT_FALSE(rx->Success());
+  EXPECT_EQ(rx->FailureText(), ConnectionErrorText);
+  auto calls = dialog.Calls();
+  ASSERT_EQ(calls.size(), 2u);
+  EXPECT_EQ(calls[0].text, ConnectionErrorText);
+  EXPECT_EQ(calls[1].kind, kEnded);
+  // The settle pause: 1 s on a serial link at 9600 baud, 0.1 s on USB.
+  EXPECT_GE(GetTickCount() - start, link.IsUsb() ? 100u : 1000u);
+}
+
+TEST_P(Receiver, ReceivesAPakettFromTheCalculatorsSender) {
+  for (bool oneK : {false, true}) {
+    SCOPED_TRACE(oneK ? "1024-byte blocks" : "128-byte blocks");
+    const std::string pakett = Payload(oneK ? 5000 : 1000, 9);
+    SaveStringToFile(pakett, link.dir() / "GAME.PKT");
+    SimLink calculator(GetParam());
+    calculator.Open();
+    SetShortTimeouts(calculator.port);
+    calculator.calc().Start({sim::Action::SendPakett(link.dir() / "GAME.PKT", oneK)});
+    TYModemRX rx("(Send by wire)", dialog, calculator.port, bridge);
+    rx.WaitFor();
+    ASSERT_TRUE(calculator.calc().WaitFor(20000));
+    EXPECT_TRUE(calculator.calc().result().success) << calculator.calc().result().summary;
+    ASSERT_TRUE(rx.Success()) << rx.FailureText();
+    const size_t padded = (pakett.size() + 127) / 128 * 128;
+    ASSERT_EQ(rx.Data().size(), padded);
+    EXPECT_TRUE(testing::SameBytes(rx.Data().substr(0, pakett.size()), pakett));
+    EXPECT_TRUE(testing::SameBytes(rx.Data().substr(pakett.size()),
+                                   std::string(padded - pakett.size(), xmodem::Fill)));
+  }
+}
+
+TEST_P(Receiver, CancelEndsTheReceiveWhileTheCalculatorSends) {
+  // The calculator may drain our CANs with its input before its next block;
+  // then it gives up on its own once its tries are spent.
+  sim::Timing timing = testing::FastTiming();
+  timing.maxRetries = 2;
+  timing.xmodemReplyMs = 1000;
+  SimLink calculator(GetParam(), timing);
+  calculator.Open();
+  SetShortTimeouts(calculator.port);
+  SaveStringToFile(Payload(20000, 3), link.dir() / "BIG.PKT");
+  calculator.calc().Start({sim::Action::SendPakett(link.dir() / "BIG.PKT", false)});
+  dialog.cancelAt = 1280;  // the user presses Cancel at block 11
+  TYModemRX rx("(Send by wire)", dialog, calculator.port, bridge);
+  rx.WaitFor();
+  EXPECT_FALSE(rx.Success());
+  EXPECT_EQ(rx.FailureText(), text::kReceiveCancelled);
+  EXPECT_EQ(dialog.ends, 0);
+  ASSERT_TRUE(calculator.calc().WaitFor(10000));
+  EXPECT_FALSE(calculator.calc().result().success) << calculator.calc().result().summary;
+}
+
+TEST_P(Receiver, ALineThatDamagesBytesStillDeliversTheWholePakett) {
+  sim::Faults faults;
+  faults.corrupt = 0.0002;  // now and then a damaged block, either way
+  faults.seed = 7;
+  SimLink noisy(GetParam(), testing::FastTiming(), faults);
+  noisy.Open();
+  SetShortTimeouts(noisy.port);
+  const std::string pakett = Payload(30000, 11);
+  SaveStringToFile(pakett, link.dir() / "NOISY.PKT");
+  noisy.calc().Start({sim::Action::SendPakett(link.dir() / "NOISY.PKT", true)});
+  TYModemRX rx("(Send by wire)", dialog, noisy.port, bridge);
+  rx.WaitFor();
+  ASSERT_TRUE(noisy.calc().WaitFor(60000));
+  ASSERT_TRUE(rx.Success()) << rx.FailureText()
+                            << "; calculator: " << noisy.calc().result().summary;
+  EXPECT_TRUE(testing::SameBytes(rx.Data().substr(0, pakett.size()), pakett));
+  EXPECT_TRUE(dialog.Saw(ConnectionErrorText));  // some block did go wrong on the way
+}
+
+INSTANTIATE_TEST_SUITE_P(Links, Receiver, ::testing::Values(LinkKind::Pty, LinkKind::Usb),
+                         testing::LinkKindName);
+
+}  // namespace
+}  // namespace tessel
