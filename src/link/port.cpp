@@ -90,6 +90,8 @@ int ReadSerial(TPortRec& port, ByteString& buf) {
 }
 
 int ReadUsb(TPortRec& port, ByteString& buf, int timeoutMs) {
+  // The idle period restarts every second, so a longer wait would never end.
+  timeoutMs = std::clamp(timeoutMs, 0, 1000);
   const uint32_t wanted = static_cast<uint32_t>(buf.size());
   uint32_t filled = 0;
   UiBridge& ui = Ui();

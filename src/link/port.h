@@ -7,6 +7,19 @@
 // ConnectionErrorText. One user of the link at a time: whoever closes or
 // reopens it makes sure no other thread is inside ReadPort, WritePort or
 // ClearInput on it.
+//
+// Threads: any one thread at a time per record (see above). On USB a reader
+// thread of the link's own (TSafeRdThread) reads the device; ReadPort on the
+// UI thread serves pending hand-overs while it waits. ClosePort ends that
+// reader by its flag: it returns within about 100 ms even while the reader
+// waits on a device that has been unplugged.
+//
+// USB backends: while env TESSEL_USB_ROOT names a folder, the device is the
+// Unix socket "Rirar7+" in it (the virtual calculator); otherwise a real
+// calculator through libusb, matched by env TESSEL_USB_ID ("vvvv:pppp", hex)
+// when set, else by its product string "Rirar7+" (any case).
+//
+// Env TESSEL_TRACE switches on a trace of every read and write (link_trace.h).
 
 #include <atomic>
 #include <cstddef>
@@ -52,7 +65,8 @@ extern std::atomic<bool> LinkAbort;            // ends a USB wait in ReadPort; c
 extern TLinkTimings LinkTimings;
 
 bool IsPortOpen(const TPortRec& port);  // ReadHandle != 0 || WriteHandle != 0
-void ResetPortRec(TPortRec& port);      // does not close anything
+// Does not close anything; leaves Usb and Reader to ClosePort.
+void ResetPortRec(TPortRec& port);
 
 // Name: "RIRAR7+" (contains the upper-case USB device name) opens the USB
 // device; "COM1"/"COM2" open /dev/ttyS0 and /dev/ttyS1 (COMn: /dev/ttyS(n-1));
@@ -62,21 +76,31 @@ void ClosePort(TPortRec& port) noexcept;
 
 // Fills buf (whose length is the number of bytes wanted) from the start and
 // zero-fills the rest; returns the count. Serial: waits at most the device's
-// read time-out (C + B * bytes); USB: at most timeoutMs (<= 1000) of idle.
+// read time-out (C + B * bytes); USB: at most timeoutMs (<= 1000; more counts
+// as 1000) of idle. Bytes beyond the count wanted stay for the next read. A
+// USB device that has gone yields no data: the next write fails.
 int ReadPort(TPortRec& port, ByteString& buf, int timeoutMs);
+
+// Writes all bytes or fails (FatalLinkError): serial within 100 ms + 30 ms per
+// byte, USB within 1 s.
 void WritePort(TPortRec& port, std::string_view data);
 
 // Writes straight to the write handle once; returns the bytes written (may be
-// short), or -1 when the link refused. For the ROM stream, which handles short
+// short, 0 when none could go within the write time-out), or -1 when the link
+// refused. For the ROM stream, which handles short
 // writes itself.
 long WriteRaw(TPortRec& port, std::string_view data);
 
+// Discards input until the line has been quiet for a while; gives up after
+// 2 s of a line that never goes quiet (no error, the link stays usable).
 void ClearInput(TPortRec& port);
 void SetPortTimeouts(TPortRec& port, int constantMs, int perByteMs);
 void SetShortTimeouts(TPortRec& port);  // 100 ms + 1 ms per byte
 void SetLongTimeouts(TPortRec& port);   // 3000 ms + 1 ms per byte
 
-// Presence probe of the USB device by its connection name (any case).
+// Presence probe of the USB device by its connection name (any case). A
+// device that is there but cannot be opened (permission) is absent and leaves
+// a line for TakeLinkNotice.
 bool UsbDevicePresent(const std::string& name);
 
 // The device path a connection name stands for ("COM1" -> "/dev/ttyS0").
