@@ -14,6 +14,9 @@ FaultStream::FaultStream(const Faults& faults, uint64_t stream)
 
 namespace {
 
+constexpr auto kPaceSlice = std::chrono::milliseconds(5);  // bytes are written in slices this long
+constexpr auto kCatchUp = std::chrono::milliseconds(50);
+
 Faults OneWay(Faults f, bool on) {
   if (!on)
     f.corrupt = f.drop = f.dup = 0;
@@ -114,8 +117,10 @@ void Line::Write(std::string_view bytes) {
     CheckReplug();
     StallOrUnplugAt(bytesOut_);
     size_t chunk = std::min(rest.size(), WriteChunk());
-    if (byteTime_.count() > 0 && paceOut_)
-      chunk = std::min<size_t>(chunk, 8);
+    if (byteTime_.count() > 0 && paceOut_) {
+      size_t perSlice = static_cast<size_t>(std::chrono::nanoseconds(kPaceSlice) / byteTime_);
+      chunk = std::min(chunk, std::max<size_t>(perSlice, 1));
+    }
     for (int64_t mark : {faults_.stallAfterBytes, faults_.unplugAfterBytes}) {
       if (mark > bytesOut_ && mark - bytesOut_ < static_cast<int64_t>(chunk))
         chunk = static_cast<size_t>(mark - bytesOut_);
@@ -130,7 +135,10 @@ void Line::Write(std::string_view bytes) {
       Clock::time_point done;
       {
         std::lock_guard lock(mutex_);
-        done = std::max({Clock::now(), txFree_, stallUntil_}) + byteTime_ * chunk;
+        // A write that is late by a little catches up; after a pause the line starts afresh.
+        Clock::time_point now = Clock::now();
+        Clock::time_point from = now - txFree_ < kCatchUp ? txFree_ : now;
+        done = std::max(from, stallUntil_) + byteTime_ * chunk;
         txFree_ = done;
       }
       WaitUntil(done);
