@@ -1,6 +1,7 @@
 #include "protocols/block_send.h"
 
 #include "link/link_helpers.h"
+#include "protocols/kermit_server.h"
 #include "protocols/xmodem_block.h"
 #include "protocols/xmodem_texts.h"
 #include "support/files.h"
@@ -118,6 +119,38 @@ BlockSendEnd SendFileByBlocks(BlockSendHost& host) {
     }
   }
   return BlockSendEnd::GaveUp;
+}
+
+// The Kermit server's side of the block send: its folder, its file picker
+// (run on the UI thread), its status dialog and its stop request.
+void TKermit::SendFileByBlocks() {
+  class ServerHost final : public BlockSendHost {
+   public:
+    explicit ServerHost(TKermit& server) : server_(server) {}
+    std::string Folder() const override { return server_.Folder(); }
+    std::string PickFile(const std::string& title, const std::string& folder) override {
+      std::string chosen;
+      server_.Synchronize([&] {
+        if (server_.PickFile)
+          chosen = server_.PickFile(title, folder);
+      });
+      return chosen;
+    }
+    void ShowStatus(const std::string& caption) override {
+      server_.StatusText = caption;
+      server_.ShowStatus();
+    }
+    void ReportStatus(const std::string& text, int kind, int position, int max,
+                      int extra) override {
+      server_.ReportStatus(text, kind, position, max, extra);
+    }
+    bool Terminated() const override { return server_.Terminated(); }
+    TPortRec& Port() override { return server_.Port(); }
+
+   private:
+    TKermit& server_;
+  } host(*this);
+  tessel::SendFileByBlocks(host);
 }
 
 }  // namespace tessel
