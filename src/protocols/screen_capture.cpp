@@ -11,14 +11,19 @@
 namespace tessel {
 
 namespace {
-constexpr int kReadTimeoutMs = 1000;
+// Small reads keep the pause rule and stop requests prompt; they cost no speed.
+constexpr size_t kReadChunk = 64;
+constexpr int kReadTimeoutMs = 250;
 constexpr uint32_t kDumpGapMs = 2000;  // a pause this long inside a dump ends it
 constexpr int kIdlePollMs = 50;
 
+// The USB device and COMn in upper case; a device path keeps its case, since
+// upper-cased it would name nothing.
 std::string Upper(std::string s) {
-  std::transform(s.begin(), s.end(), s.begin(),
+  std::string upper = s;
+  std::transform(upper.begin(), upper.end(), upper.begin(),
                  [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-  return s;
+  return upper == "RIRAR7+" || upper.rfind("COM", 0) == 0 ? upper : s;
 }
 }  // namespace
 
@@ -45,13 +50,15 @@ ByteString TScreenCapture::Gather(const ByteString& initialData) {
   while (dump.size() < ScreenDumpSize) {
     if (StopRequested.load())
       return {};
-    buf.assign(ScreenDumpSize - dump.size(), '\0');
+    buf.assign(std::min(kReadChunk, ScreenDumpSize - dump.size()), '\0');
+    const uint32_t readStart = GetTickCount();
     int got = ReadPort(port_, buf, kReadTimeoutMs);
+    // A dump that paused this long was broken off; what follows starts a new one.
+    if ((got > 0 ? readStart : GetTickCount()) - lastByte > kDumpGapMs)
+      dump.clear();
     if (got > 0) {
       dump.append(buf, 0, static_cast<size_t>(got));
       lastByte = GetTickCount();
-    } else if (!dump.empty() && GetTickCount() - lastByte > kDumpGapMs) {
-      dump.clear();
     }
   }
   return dump;

@@ -1,0 +1,145 @@
+// Screen dumps received from the virtual calculator over a pty and over the
+// socket USB device, handed to the capture window and decoded.
+#include "protocols/screen_capture.h"
+
+#include <gtest/gtest.h>
+
+#include <mutex>
+
+#include "protocols/screen_dump_decoder.h"
+#include "protocols/xmodem_texts.h"
+#include "sim/screen_dump.h"
+#include "support/ticks.h"
+#include "xmodem/sim_link.h"
+
+namespace tessel {
+namespace {
+
+using testing::LinkKind;
+using testing::SameBytes;
+using testing::SimLink;
+
+// The capture window's side: the dumps SetDump received, on the UI thread.
+struct Window {
+  std::vector<ByteString> dumps;
+  TReceiveThread::DumpSink Sink() {
+    return [this](const ByteString& dump) { dumps.push_back(dump); };
+  }
+};
+
+class Capture : public ::testing::TestWithParam<LinkKind> {
+ protected:
+  void SetUp() override { InstallUiBridge(&bridge); }
+  void TearDown() override { InstallUiBridge(nullptr); }
+
+  std::unique_ptr<TReceiveThread> StartCapture(const ByteString& initial = {}) {
+    return std::make_unique<TReceiveThread>(window.Sink(), link.KitName(), initial, link.port,
+                                            bridge);
+  }
+  bool WaitForDumps(size_t count, int timeoutMs = 10000) {
+    return bridge.RunUntil([&] { return window.dumps.size() >= count; },
+                           std::chrono::milliseconds(timeoutMs));
+  }
+  // Stops the thread as the window does on closing, serving hand-overs.
+  void Close(TReceiveThread& thread) {
+    thread.Stop();
+    thread.WaitFor();
+  }
+
+  SimLink link{GetParam()};
+  HeadlessUiBridge bridge;
+  Window window;
+};
+
+TEST_P(Capture, DumpsOfBothLayoutsDecodeToTheCalculatorsScreen) {
+  auto thread = StartCapture();
+  for (const char* layout : {"pattern", "banded"}) {
+    SCOPED_TRACE(layout);
+    size_t before = window.dumps.size();
+    Delay(1000);  // the link is reopened (and drained) between dumps
+    sim::VirtualCalculator& calc = link.calc();
+    sim::Result sent = sim::RunAction(calc.line(), sim::Action::Screen(layout), {});
+    ASSERT_TRUE(WaitForDumps(before + 1));
+    const ByteString& dump = window.dumps.back();
+    EXPECT_TRUE(SameBytes(dump, sent.sent));
+
+    sim::Screen screen = sim::TestPattern();
+    for (int b : {0, 5}) {
+      ScreenPicture picture = DrawScreenPicture(dump, b);
+      for (int r = 0; r < ScreenHeight; ++r)
+        for (int c = 0; c < ScreenWidth; ++c)
+          ASSERT_EQ(picture.Black(2 * b + c, 2 * b + r), screen[r][c])
+              << "column " << c << ", row " << r << ", B = " << b;
+    }
+  }
+  Close(*thread);
+  EXPECT_EQ(thread->FailureText(), "");
+  EXPECT_FALSE(IsPortOpen(link.port));
+}
+
+TEST_P(Capture, TheInitialByteFromTheServerStartsTheFirstDump) {
+  ByteString full = sim::RowDump(sim::TestPattern());
+  link.Open();  // the Kermit server left the link open after it saw 0x80
+  link.line().Write(full.substr(1));
+  auto thread = StartCapture(full.substr(0, 1));
+  ASSERT_TRUE(WaitForDumps(1));
+  Close(*thread);
+  EXPECT_TRUE(SameBytes(window.dumps[0], full));
+}
+
+TEST_P(Capture, ADumpThatStallsIsDroppedAndTheNextOneArrivesWhole) {
+  auto thread = StartCapture();
+  Delay(1000);
+  ByteString first = sim::BandedDump(sim::TestPattern());
+  link.line().Write(first.substr(0, 500));  // the cable was pulled mid-dump
+  Delay(2600);
+  ByteString second = sim::RowDump(sim::TestPattern());
+  link.line().Write(second);
+  ASSERT_TRUE(WaitForDumps(1));
+  Close(*thread);
+  ASSERT_EQ(window.dumps.size(), 1u);
+  EXPECT_TRUE(SameBytes(window.dumps[0], second));
+}
+
+TEST_P(Capture, StopDuringADumpDiscardsItAndClosesTheLink) {
+  auto thread = StartCapture();
+  Delay(1000);
+  link.line().Write(ByteString(700, '\x55'));
+  Delay(300);
+  uint32_t start = GetTickCount();
+  Close(*thread);
+  EXPECT_LT(GetTickCount() - start, 1500u);
+  EXPECT_TRUE(window.dumps.empty());
+  EXPECT_FALSE(IsPortOpen(link.port));
+}
+
+TEST_P(Capture, ALinkThatCannotOpenEndsTheThreadWithTheReason) {
+  const std::string name = GetParam() == LinkKind::Usb ? "Rirar7+" : "/dev/no-such-tty";
+  if (GetParam() == LinkKind::Usb)
+    ::setenv("TESSEL_USB_ROOT", "/nonexistent", 1);
+  TReceiveThread thread(window.Sink(), name, {}, link.port, bridge);
+  thread.WaitFor();
+  EXPECT_EQ(thread.FailureText(), std::string("Error(") + text::kUnableToOpenComms + name + ")");
+  EXPECT_TRUE(window.dumps.empty());
+  EXPECT_FALSE(IsPortOpen(link.port));
+}
+
+INSTANTIATE_TEST_SUITE_P(Links, Capture, ::testing::Values(LinkKind::Pty, LinkKind::Usb),
+                         testing::LinkKindName);
+
+TEST(CaptureWithoutLink, DeliversTheInitialDataOnceAndWaitsForTheStop) {
+  HeadlessUiBridge bridge;
+  Window window;
+  TReceiveThread thread(window.Sink(), "", ByteString(1, '\x80'), CommPort, bridge);
+  bridge.RunUntil([&] { return !window.dumps.empty(); }, std::chrono::seconds(5));
+  bridge.RunUntil([] { return false; }, std::chrono::milliseconds(300));
+  thread.Stop();
+  thread.WaitFor();
+  ASSERT_EQ(window.dumps.size(), 1u);
+  EXPECT_EQ(window.dumps[0], ByteString(1, '\x80'));
+  EXPECT_EQ(DrawScreenPicture(window.dumps[0], 1).pixels,
+            DrawScreenPicture("", 1).pixels);  // the missing bytes are blank
+}
+
+}  // namespace
+}  // namespace tessel
