@@ -26,43 +26,6 @@ double SecondsSince(Clock::time_point t) {
   return std::chrono::duration<double>(Clock::now() - t).count();
 }
 
-// The kit's side of a pty the calculator made.
-class KitEnd {
- public:
-  explicit KitEnd(const std::string& path) {
-    fd_ = ::open(path.c_str(), O_RDWR | O_NOCTTY | O_CLOEXEC);
-    struct termios t {};
-    ::tcgetattr(fd_, &t);
-    ::cfmakeraw(&t);
-    ::tcsetattr(fd_, TCSANOW, &t);
-  }
-  ~KitEnd() { ::close(fd_); }
-  int fd() const { return fd_; }
-  void Write(const ByteString& b) {
-    ASSERT_EQ(::write(fd_, b.data(), b.size()), (ssize_t)b.size());
-  }
-  ByteString Read(size_t n, int timeoutMs) {
-    ByteString got;
-    auto deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
-    while (got.size() < n && Clock::now() < deadline) {
-      fd_set set;
-      FD_ZERO(&set);
-      FD_SET(fd_, &set);
-      timeval tv{0, 20000};
-      if (::select(fd_ + 1, &set, nullptr, nullptr, &tv) <= 0)
-        continue;
-      char buf[4096];
-      ssize_t k = ::read(fd_, buf, std::min(sizeof buf, n - got.size()));
-      if (k > 0)
-        got.append(buf, static_cast<size_t>(k));
-    }
-    return got;
-  }
-
- private:
-  int fd_ = -1;
-};
-
 TEST(SerialPacing, CalculatorToKitTakesALineSecondFor960Bytes) {
   auto line = sim::OpenLine(sim::LinkOptions::SerialPair(9600));
   KitEnd kit(line->PortName());

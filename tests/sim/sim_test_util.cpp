@@ -1,5 +1,11 @@
 #include "sim_test_util.h"
 
+#include <fcntl.h>
+#include <sys/select.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <chrono>
 #include <fstream>
 #include <random>
 #include <sstream>
@@ -38,6 +44,65 @@ ByteString ReadFile(const std::string& path) {
   while (i < got.size() && i < want.size() && got[i] == want[i]) ++i;
   return ::testing::AssertionFailure() << "got " << got.size() << " bytes, want " << want.size()
                                        << "; first difference at offset " << i;
+}
+
+KitEnd::KitEnd(const std::string& path) {
+  fd_ = ::open(path.c_str(), O_RDWR | O_NOCTTY | O_CLOEXEC);
+  if (fd_ < 0)
+    throw Error("cannot open " + path);
+  struct termios t {};
+  ::tcgetattr(fd_, &t);
+  ::cfmakeraw(&t);
+  ::tcsetattr(fd_, TCSANOW, &t);
+}
+
+KitEnd::~KitEnd() {
+  ::close(fd_);
+}
+
+void KitEnd::Write(const ByteString& bytes) {
+  size_t done = 0;
+  while (done < bytes.size()) {
+    ssize_t n = ::write(fd_, bytes.data() + done, bytes.size() - done);
+    if (n <= 0)
+      throw Error("write to the pty failed");
+    done += static_cast<size_t>(n);
+  }
+}
+
+ByteString KitEnd::Read(size_t count, int timeoutMs) {
+  using Clock = std::chrono::steady_clock;
+  ByteString got;
+  auto deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
+  while (got.size() < count && Clock::now() < deadline) {
+    fd_set set;
+    FD_ZERO(&set);
+    FD_SET(fd_, &set);
+    timeval tv{0, 10000};
+    if (::select(fd_ + 1, &set, nullptr, nullptr, &tv) <= 0)
+      continue;
+    char buf[4096];
+    ssize_t n = ::read(fd_, buf, std::min(sizeof buf, count - got.size()));
+    if (n > 0)
+      got.append(buf, static_cast<size_t>(n));
+  }
+  return got;
+}
+
+ByteString KitEnd::ReadUntil(char last, int timeoutMs) {
+  using Clock = std::chrono::steady_clock;
+  auto deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
+  ByteString got;
+  while (Clock::now() < deadline) {
+    auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+    ByteString b = Read(1, static_cast<int>(left.count()));
+    if (b.empty())
+      break;
+    got += b;
+    if (b[0] == last)
+      break;
+  }
+  return got;
 }
 
 sim::Timing FastTiming() {

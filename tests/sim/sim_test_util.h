@@ -18,6 +18,21 @@ ByteString ReadFile(const std::string& path);  // empty when missing
 // Equal bytes; otherwise the sizes and the first difference, not the whole dump.
 ::testing::AssertionResult SameBytes(const ByteString& got, const ByteString& want);
 
+// The kit's side of a serial end the calculator made: the pty's other end, raw.
+class KitEnd {
+ public:
+  explicit KitEnd(const std::string& path);
+  ~KitEnd();
+  KitEnd(const KitEnd&) = delete;
+  KitEnd& operator=(const KitEnd&) = delete;
+  void Write(const ByteString& bytes);
+  ByteString Read(size_t count, int timeoutMs);    // up to count within timeoutMs
+  ByteString ReadUntil(char last, int timeoutMs);  // through the first `last`
+
+ private:
+  int fd_ = -1;
+};
+
 // Short time-outs, so a failing test fails in seconds, not minutes.
 sim::Timing FastTiming();
 
