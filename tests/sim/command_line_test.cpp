@@ -1,0 +1,147 @@
+// The tessel-sim command as other tests and users run it, and the cable.
+
+#include <signal.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <thread>
+
+#include "peer_process.h"
+#include "sim/cable.h"
+#include "sim/screen_dump.h"
+#include "sim_test_util.h"
+#include "testlib/temp_dir.h"
+
+namespace tessel::testing {
+namespace {
+
+const std::string kSim = TESSEL_SIM_EXE;
+
+// Waits until the log holds `count` lines "PORT x" (or "USB x"); returns the x's.
+std::vector<std::string> Ports(const PeerProcess& p, size_t count,
+                               const std::string& word = "PORT") {
+  for (int i = 0; i < 250; ++i) {
+    std::istringstream log(p.Log());
+    std::vector<std::string> found;
+    for (std::string line; std::getline(log, line);)
+      if (line.rfind(word + " ", 0) == 0)
+        found.push_back(line.substr(word.size() + 1));
+    if (found.size() >= count)
+      return found;
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  return {};
+}
+
+TEST(CommandLine, ExitStatusTwoForBadUsageAndZeroForHelp) {
+  TempDir dir;
+  struct Case {
+    const char* args;
+    int status;
+    const char* says;
+  } cases[] = {{"--help", 0, "send-pakett"},
+               {"send --help", 0, "FILE"},
+               {"request-file --help", 0, "--crc"},
+               {"frobnicate", 2, ""},
+               {"send", 2, "FILE"},
+               {"send /no/such/file", 2, "/no/such/file"},
+               {"--baud -5 screen", 2, "--baud"},
+               {"--usb --serial-pair screen", 2, "excludes"},
+               {"screen --then", 2, ""},
+               {"cable --then screen", 2, "cable"}};
+  for (const Case& c : cases) {
+    PeerProcess p(kSim + " " + c.args, dir.path().string());
+    EXPECT_EQ(p.Wait(5000), c.status) << c.args << "\n" << p.Log();
+    EXPECT_NE(p.Log().find(c.says), std::string::npos) << c.args << "\n" << p.Log();
+  }
+}
+
+TEST(CommandLine, FailureIsStatusOneWithAReason) {
+  TempDir dir;
+  PeerProcess rom(kSim + " --wait 0.5 rom-loader", dir.path().string());
+  EXPECT_EQ(rom.Wait(5000), 1) << rom.Log();
+  EXPECT_NE(rom.Log().find("rom-loader failed: no ROM image arrived"), std::string::npos)
+      << rom.Log();
+  PeerProcess usb("env -u TESSEL_USB_ROOT " + kSim + " --usb screen", dir.path().string());
+  EXPECT_EQ(usb.Wait(5000), 1) << usb.Log();
+  EXPECT_NE(usb.Log().find("TESSEL_USB_ROOT"), std::string::npos) << usb.Log();
+}
+
+TEST(CommandLine, ActionsChainedWithThenRunInTurn) {
+  TempDir dir;
+  PeerProcess sim(kSim + " --serial-pair --baud 0 screen --then screen banded",
+                  dir.path().string());
+  std::vector<std::string> ports = Ports(sim, 1);
+  ASSERT_EQ(ports.size(), 1u) << sim.Log();
+  EXPECT_EQ(ports[0].rfind("/dev/pts/", 0), 0u) << ports[0];
+  KitEnd kit(ports[0]);
+  EXPECT_EQ(kit.Read(2180, 5000),
+            sim::RowDump(sim::TestPattern()) + sim::BandedDump(sim::TestPattern()));
+  EXPECT_EQ(sim.Wait(5000), 0) << sim.Log();
+  std::string log = sim.Log();
+  EXPECT_NE(log.find("screen: sent a 1090-byte screen dump (test pattern, row layout)"),
+            std::string::npos)
+      << log;
+  EXPECT_NE(log.find("(test pattern, banded layout)"), std::string::npos) << log;
+}
+
+TEST(CommandLine, UsbServesTheSocketInTesselUsbRoot) {
+  TempDir dir;
+  PeerProcess sim(
+      "TESSEL_USB_ROOT=" + ShellQuote(dir.path().string()) + " " + kSim + " --usb screen",
+      dir.path().string());
+  std::vector<std::string> at = Ports(sim, 1, "USB");
+  ASSERT_EQ(at.size(), 1u) << sim.Log();
+  EXPECT_EQ(at[0], dir / "Rirar7+");
+  int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+  sockaddr_un a{};
+  a.sun_family = AF_UNIX;
+  std::snprintf(a.sun_path, sizeof a.sun_path, "%s", at[0].c_str());
+  ASSERT_EQ(::connect(fd, reinterpret_cast<sockaddr*>(&a), sizeof a), 0);
+  ByteString got;
+  char buf[256];
+  ssize_t n;
+  while (got.size() < 1090 && (n = ::read(fd, buf, sizeof buf)) > 0)
+    got.append(buf, static_cast<size_t>(n));
+  ::close(fd);
+  EXPECT_EQ(got, sim::RowDump(sim::TestPattern()));
+  EXPECT_EQ(sim.Wait(5000), 0) << sim.Log();
+}
+
+TEST(Cable, RelaysBothWaysAtTheBaudRate) {
+  sim::Cable cable(9600, sim::Faults{});
+  KitEnd a(cable.PortA()), b(cable.PortB());
+  ByteString there = Noise(480, 1), back = Noise(100, 2);
+  auto start = std::chrono::steady_clock::now();
+  a.Write(there);
+  EXPECT_EQ(b.Read(480, 3000), there);
+  double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  EXPECT_NEAR(took, 0.5, 0.03);
+  b.Write(back);
+  EXPECT_EQ(a.Read(100, 3000), back);
+}
+
+TEST(Cable, CarriesAKermitTransferBetweenRealPeers) {
+  TempDir dir;
+  ByteString data = Noise(20000, 3);
+  WriteFile(dir / "F.BIN", data);
+  ::mkdir((dir / "in").c_str(), 0755);
+  PeerProcess cable(kSim + " --baud 115200 cable", dir.path().string());
+  std::vector<std::string> ends = Ports(cable, 2);
+  ASSERT_EQ(ends.size(), 2u) << cable.Log();
+  PeerProcess rx("gkermit -r -i -w -P -q -p n <" + ShellQuote(ends[1]) + " >" + ShellQuote(ends[1]),
+                 dir / "in");
+  PeerProcess tx("kermit -Y -B -C " + ShellQuote(CKermitLineSetup(ends[0]) + ", send F.BIN, exit"),
+                 dir.path().string());
+  EXPECT_EQ(tx.Wait(30000), 0) << tx.Log();
+  EXPECT_EQ(rx.Wait(10000), 0) << rx.Log();
+  EXPECT_TRUE(SameBytes(ReadFile(dir / "in/F.BIN"), data));
+  cable.Wait(0);  // still relaying: ended by its destructor's kill
+}
+
+}  // namespace
+}  // namespace tessel::testing
