@@ -83,9 +83,7 @@ bool TKermit::Pass() {
     case kFileRequestStart:
       if (mode_ == Mode::Idle) {
         SetBusy(true);
-#ifdef TESSEL_HAVE_BLOCK_SEND
         SendFileByBlocks();
-#endif
         SetBusy(false);
       }
       break;

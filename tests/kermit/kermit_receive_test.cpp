@@ -1,0 +1,131 @@
+#include <gtest/gtest.h>
+
+#include <atomic>
+
+#include "link/port.h"
+#include "protocols/kermit_packet.h"
+#include "support/ticks.h"
+#include "testlib/pty_pair.h"
+
+namespace tessel {
+namespace {
+
+using testing::PtyPair;
+
+class KermitReceiveTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    OpenPort(port, pty.slaveName(), 9600);
+    SetShortTimeouts(port);
+  }
+  void TearDown() override { ClosePort(port); }
+
+  // Writes the bytes as the calculator and receives once.
+  int Receive(const ByteString& bytes) {
+    pty.Write(bytes);
+    return packets.ReceivePacket(data, seq);
+  }
+
+  // A packet with the given LEN byte, correct block check, CR at the end.
+  static ByteString Frame(char len, char seq, char type, const ByteString& data) {
+    ByteString body = ByteString(1, len) + seq + type + data;
+    return "\x01" + body + static_cast<char>(BlockCheck1(body) + 32) + "\r";
+  }
+
+  PtyPair pty;
+  TPortRec port;
+  std::atomic<bool> stop{false};
+  KermitPacketPort packets{port, [this] { return stop.load(); }};
+  ByteString data = "untouched";
+  int seq = -7;
+};
+
+TEST_F(KermitReceiveTest, WellFormedPacketAfterNoise) {
+  EXPECT_EQ(Receive(ByteString("\0\r\n \x7f", 5) + BuildPacket('D', 9, "#A x")), 'D');
+  EXPECT_EQ(seq, 9);
+  EXPECT_EQ(data, "#A x");  // undecoded
+}
+
+TEST_F(KermitReceiveTest, LongestAcceptedLengthIs96) {
+  ByteString data93(93, 'q');
+  EXPECT_EQ(Receive(Frame('\x80', '!', 'D', data93)), 'D');
+  EXPECT_EQ(data, data93);
+
+  data = "untouched";
+  EXPECT_EQ(Receive(Frame('\x81', '"', 'D', data93 + "q")), kNoPacket);
+  EXPECT_EQ(data, "untouched");
+  EXPECT_EQ(seq, 1);  // not reached: the packet failed at its LEN
+  pty.ReadAvailable(10);
+}
+
+TEST_F(KermitReceiveTest, SequenceByteLimits) {
+  EXPECT_EQ(Receive(Frame('#', '\x60', 'Y', "")), 'Y');
+  EXPECT_EQ(seq, 64);
+  EXPECT_EQ(Receive(Frame('#', '\x61', 'Y', "")), kNoPacket);
+  EXPECT_EQ(seq, 65);  // handed back, then refused
+  EXPECT_EQ(Receive(Frame('#', '\x1f', 'Y', "")), kNoPacket);
+}
+
+TEST_F(KermitReceiveTest, LengthBelowThreeIsNoPacket) {
+  for (char len : {' ', '!', '"'}) {
+    SCOPED_TRACE(static_cast<int>(len));
+    EXPECT_EQ(Receive(ByteString("\x01") + len + "  Y\r"), kNoPacket);
+    EXPECT_EQ(data, "untouched");
+  }
+}
+
+TEST_F(KermitReceiveTest, WrongBlockCheckIsNoPacket) {
+  ByteString packet = BuildPacket('D', 3, "hello");
+  packet[5] ^= 0x01;
+  EXPECT_EQ(Receive(packet), kNoPacket);
+  EXPECT_EQ(seq, 3);
+  EXPECT_EQ(data, "untouched");
+}
+
+TEST_F(KermitReceiveTest, BareStartBytes) {
+  EXPECT_EQ(Receive("\r\n\x15"), kFileRequestStart);
+  EXPECT_EQ(Receive("D"), kFileRequestStart);
+  EXPECT_EQ(Receive(ByteString("\0\x80", 2)), kScreenDumpStart);
+  // Inside a packet the same bytes are its TYPE and data.
+  EXPECT_EQ(Receive(BuildPacket('D', 1, "D\x80\x15")), 'D');
+  EXPECT_EQ(data, "D\x80\x15");
+  // A packet whose TYPE is one of the special values reads like them.
+  EXPECT_EQ(Receive(BuildPacket('\x80', 1, "")), kScreenDumpStart);
+  EXPECT_EQ(Receive(BuildPacket('\x01', 1, "")), kFileRequestStart);
+  EXPECT_EQ(Receive(BuildPacket('\0', 1, "")), kNoPacket);
+}
+
+TEST_F(KermitReceiveTest, NothingArrivingTimesOutAfterAboutASecond) {
+  uint32_t start = GetTickCount();
+  EXPECT_EQ(packets.ReceivePacket(data, seq), kNoPacket);
+  uint32_t took = GetTickCount() - start;
+  EXPECT_GE(took, 1000u);
+  EXPECT_LT(took, 1800u);
+  EXPECT_EQ(seq, -7);
+}
+
+TEST_F(KermitReceiveTest, PartialPacketAtTheDeadlineIsDropped) {
+  EXPECT_EQ(Receive("\x01+ Y~* @"), kNoPacket);
+  EXPECT_EQ(data, "untouched");
+  // The next packet is read cleanly.
+  EXPECT_EQ(Receive(BuildPacket('B', 4, "")), 'B');
+}
+
+TEST_F(KermitReceiveTest, StopRequestEndsTheWait) {
+  stop = true;
+  uint32_t start = GetTickCount();
+  EXPECT_EQ(Receive(BuildPacket('Y', 1, "")), kNoPacket);
+  EXPECT_LT(GetTickCount() - start, 300u);
+}
+
+TEST_F(KermitReceiveTest, SendAndResendWriteTheSameBytes) {
+  EXPECT_TRUE(packets.LastPacket().empty());
+  packets.SendPacket('Y', 5, "");
+  packets.ResendLastPacket();
+  ByteString once("\x01#%YC\r\n");
+  EXPECT_EQ(pty.Read(14, 2000), once + once);
+  EXPECT_EQ(packets.LastPacket(), once);
+}
+
+}  // namespace
+}  // namespace tessel

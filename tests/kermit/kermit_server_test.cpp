@@ -1,0 +1,412 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "protocols/kermit_texts.h"
+#include "server_fixture.h"
+#include "support/ticks.h"
+
+namespace tessel::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST_F(KermitServerTest, ReceivesAFile) {
+  StartServer();
+  line.Send('S', 0, "~* @-#Y3");
+  EXPECT_EQ(line.Expect('Y', 0).data, "~* @-#Y1");
+  line.Send('F', 1, "HELLO.TXT");
+  line.Expect('Y', 1);
+  line.Send('D', 2, "ab#J");
+  line.Expect('Y', 2);
+  line.Send('D', 3, "##c");
+  line.Expect('Y', 3);
+  line.Send('Z', 4);
+  line.Expect('Y', 4);
+  EXPECT_EQ(LoadFileToString(InFolder("HELLO.TXT")), "ab\n#c");
+  line.Send('B', 5);
+  line.Expect('Y', 5);
+
+  EXPECT_EQ(dialog.Captions(), std::vector<std::string>{"Receiving HELLO.TXT"});
+  EXPECT_FALSE(dialog.Visible());  // closed at Z
+  auto calls = dialog.Calls();
+  ASSERT_GE(calls.size(), 4u);
+  EXPECT_EQ(calls[0].text, "0/96 bytes\r\n(0%)\r\n0 bytes/s");
+  EXPECT_EQ(calls[2].position, 5);
+  EXPECT_EQ(calls[2].max, 5 + 96);
+  EXPECT_EQ(calls.back().kind, 3);
+}
+
+TEST_F(KermitServerTest, ReceivedFilesArriveByteExact) {
+  StartServer();
+  ByteString big;
+  for (int i = 0; i < 40; ++i) big += AllByteValues();  // ~150 packets: numbers wrap twice
+  UploadFile("all bytes.bin", AllByteValues());
+  UploadFile("empty", "");
+  UploadFile("big.bin", big);
+  EXPECT_EQ(LoadFileToString(InFolder("all bytes.bin")), AllByteValues());
+  EXPECT_EQ(LoadFileToString(InFolder("empty")), "");
+  EXPECT_EQ(LoadFileToString(InFolder("big.bin")), big);
+}
+
+TEST_F(KermitServerTest, RepeatedAndOutOfOrderDataPackets) {
+  StartServer();
+  line.Send('F', 1, "A");
+  line.Expect('Y', 1);
+  line.Send('D', 2, "one");
+  line.Expect('Y', 2);
+  line.Send('D', 2, "one");  // our Y got lost: acknowledged again, not stored twice
+  line.Expect('Y', 2);
+  line.Send('D', 4, "four");  // two ahead
+  line.Expect('N', 4);
+  line.Send('D', 3, "two");
+  line.Expect('Y', 3);
+  line.Send('Z', 4);
+  line.Expect('Y', 4);
+  EXPECT_EQ(LoadFileToString(InFolder("A")), "onetwo");
+}
+
+TEST_F(KermitServerTest, SecondFileHeaderStartsOver) {
+  StartServer();
+  line.Send('F', 1, "FIRST");
+  line.Expect('Y', 1);
+  line.Send('D', 2, "dropped");
+  line.Expect('Y', 2);
+  line.Send('F', 3, "SECOND");
+  line.Expect('Y', 3);
+  line.Send('D', 4, "kept");
+  line.Expect('Y', 4);
+  line.Send('Z', 5);
+  line.Expect('Y', 5);
+  EXPECT_FALSE(fs::exists(InFolder("FIRST")));
+  EXPECT_EQ(LoadFileToString(InFolder("SECOND")), "kept");
+  EXPECT_EQ(dialog.Captions(), (std::vector<std::string>{"Receiving FIRST", "Receiving SECOND"}));
+}
+
+TEST_F(KermitServerTest, SendsRequestedFilesByteExact) {
+  ByteString big;
+  for (int i = 0; i < 40; ++i) big += AllByteValues();
+  SaveStringToFile(AllByteValues(), InFolder("all bytes.bin"));
+  SaveStringToFile(big, InFolder("big.bin"));
+  StartServer();
+  std::string name;
+  EXPECT_EQ(DownloadFile("all bytes.bin", &name), AllByteValues());
+  EXPECT_EQ(name, "all bytes.bin");
+  EXPECT_EQ(DownloadFile("big.bin"), big);
+  EXPECT_EQ(dialog.Captions(),
+            (std::vector<std::string>{"Sending all bytes.bin", "Sending big.bin"}));
+  EXPECT_FALSE(dialog.Visible());
+  EXPECT_FALSE(line.Next(1500));  // idle: nothing is resent
+}
+
+TEST_F(KermitServerTest, EmptyFileGoesOutWithoutDataPackets) {
+  SaveStringToFile("", InFolder("EMPTY"));
+  StartServer();
+  line.Send('R', 0, "EMPTY");
+  line.Expect('S', 0);
+  line.Send('Y', 0);
+  line.Expect('F', 1);
+  line.Send('Y', 1);
+  line.Expect('Z', 2);
+  line.Send('Y', 2);
+  line.Expect('B', 3);
+  line.Send('Y', 3);
+  EXPECT_TRUE(line.Quiet(1300));
+}
+
+TEST_F(KermitServerTest, PausesBeforeTheFileHeader) {
+  SaveStringToFile("x", InFolder("X"));
+  StartServer();
+  line.Send('R', 0, "X");
+  line.Expect('S', 0);
+  uint32_t acked = GetTickCount();
+  line.Send('Y', 0);
+  line.Expect('F', 1);
+  EXPECT_GE(GetTickCount() - acked, 200u);
+}
+
+TEST_F(KermitServerTest, MissingFileIsReportedWithoutDialog) {
+  StartServer();
+  line.Send('R', 0, "NOPE");
+  EXPECT_EQ(line.Expect('E', 0).data, "File does not exist");
+  EXPECT_TRUE(dialog.Captions().empty());
+  EXPECT_TRUE(line.Quiet(1300));  // and it is not resent
+}
+
+TEST_F(KermitServerTest, NakResendsAndNakForNextAcknowledges) {
+  SaveStringToFile("abc", InFolder("X"));
+  StartServer();
+  line.Send('R', 0, "X");
+  line.Expect('S', 0);
+  line.Send('N', 0);
+  EXPECT_EQ(line.Expect('S', 0).data, KermitSendInit);
+  line.Send('N', 1);  // "send packet 1": S has arrived
+  line.Expect('F', 1);
+  line.Send('Y', 1);
+  EXPECT_EQ(line.Expect('D', 2).data, "abc");
+  line.Send('N', 7);  // a NAK for something else: the current packet again
+  EXPECT_EQ(line.Expect('D', 2).data, "abc");
+}
+
+TEST_F(KermitServerTest, LateAcknowledgementDoesNotAdvanceTheSend) {
+  SaveStringToFile(ByteString(200, 'z'), InFolder("X"));
+  StartServer();
+  line.Send('R', 0, "X");
+  line.Expect('S', 0);
+  line.Send('Y', 0);
+  line.Expect('F', 1);
+  line.Send('Y', 1);
+  line.Expect('D', 2);
+  line.Send('Y', 1);  // late: for the F, already answered
+  EXPECT_TRUE(line.Quiet(300));
+  line.Send('Y', 2);
+  EXPECT_EQ(line.Expect('D', 3).data, ByteString(77, 'z'));
+}
+
+TEST_F(KermitServerTest, SixNaksEndTheSend) {
+  SaveStringToFile("abc", InFolder("X"));
+  StartServer();
+  line.Send('R', 0, "X");
+  line.Expect('S', 0);
+  for (int i = 0; i < 5; ++i) {
+    line.Send('N', 0);
+    line.Expect('S', 0);
+  }
+  line.Send('N', 0);
+  line.Expect('N', 0);
+  EXPECT_TRUE(bridge.RunUntil([&] { return !dialog.Visible(); }, std::chrono::seconds(2)));
+  EXPECT_TRUE(dialog.Saw("Too many errors"));
+  EXPECT_TRUE(line.Quiet(1300));  // idle again
+}
+
+TEST_F(KermitServerTest, CalculatorEndsTheExchange) {
+  StartServer();
+  line.Send('F', 1, "A");
+  line.Expect('Y', 1);
+  line.Send('E', 2, "Out of memory");
+  line.Expect('Y', 2);
+  EXPECT_TRUE(bridge.RunUntil([&] { return !dialog.Visible(); }, std::chrono::seconds(2)));
+  EXPECT_TRUE(dialog.Saw("Out of memory"));
+  EXPECT_FALSE(dialog.Visible());
+  EXPECT_TRUE(line.Quiet(1300));  // idle: nothing is resent
+
+  line.Send('M', 3, "hello");
+  line.Expect('Y', 3);
+  for (char type : {'A', 'G', 'C', 'X'}) line.Send(type, 4, "Q");
+  EXPECT_TRUE(line.Quiet(300));
+}
+
+TEST_F(KermitServerTest, ScreenDumpStartRequestsTheCaptureAndEnds) {
+  bool requested = false;
+  StartServer();
+  server->RequestCapture = [&] { requested = true; };
+  line.SendRaw("\x80");
+  EXPECT_EQ(line.Expect('E', 0).data, "User cancel");
+  EXPECT_TRUE(requested);
+  EXPECT_TRUE(bridge.RunUntil([&] { return server->Finished(); }, std::chrono::seconds(3)));
+}
+
+TEST_F(KermitServerTest, StopOnASerialLinkSaysUserCancel) {
+  StartServer();
+  line.Send('S', 5, KermitSendInit);
+  line.Expect('Y', 5);
+  uint32_t start = GetTickCount();
+  StopServer();
+  EXPECT_LT(GetTickCount() - start, 1500u);
+  EXPECT_EQ(line.Expect('E', 5).data, "User cancel");
+}
+
+TEST_F(KermitServerTest, StopWithTheDefaultSerialTimeoutsStillSaysUserCancel) {
+  SetLongTimeouts(port);
+  StartServer();
+  line.Serve(200);
+  uint32_t start = GetTickCount();
+  StopServer();
+  EXPECT_LT(GetTickCount() - start, 4500u);  // one 3 s serial read at most
+  EXPECT_EQ(line.Expect('E', 0).data, "User cancel");
+}
+
+// Counts the hand-overs that are waiting for the UI thread.
+class CountingBridge : public HeadlessUiBridge {
+ public:
+  void Synchronize(const std::function<void()>& fn) override {
+    ++waiting;
+    HeadlessUiBridge::Synchronize(fn);
+    --waiting;
+  }
+  std::atomic<int> waiting{0};
+};
+
+TEST(KermitServerStop, StopWhileAHandOverIsPendingDoesNotDeadlock) {
+  CountingBridge bridge;
+  PtyPair pty;
+  TPortRec port;
+  OpenPort(port, pty.slaveName(), 9600);
+  SetShortTimeouts(port);
+  RecordingStatusDialog dialog;
+  auto server = std::make_unique<TKermit>(dialog, port, bridge);
+  pty.Write(BuildPacket('F', 1, "A"));  // makes the server hand over SetBusy
+  uint32_t start = GetTickCount();
+  while (bridge.waiting.load() == 0 && GetTickCount() - start < 3000) Delay(5);
+  ASSERT_EQ(bridge.waiting.load(), 1);
+  server->Stop();
+  server.reset();  // waits for the thread, serving the hand-over
+  EXPECT_LT(GetTickCount() - start, 3000u);
+  ClosePort(port);
+}
+
+TEST_F(KermitServerTest, HostileNamesStayInTheFolder) {
+  SaveStringToFile("secret", (dir.path() / "outside").string());
+  StartServer();
+  const std::vector<std::pair<std::string, std::string>> stored = {
+      {"../../evil", "evil"}, {"/tmp/abs", "abs"}, {"C:\\x", "x"}, {"a\\..\\b", "b"}, {"D:y", "y"},
+  };
+  for (const auto& [sent, kept] : stored) {
+    SCOPED_TRACE(sent);
+    line.Send('F', 1, sent);
+    line.Expect('Y', 1);
+    line.Send('D', 2, "data");
+    line.Expect('Y', 2);
+    line.Send('Z', 3);
+    line.Expect('Y', 3);
+    EXPECT_EQ(LoadFileToString(InFolder(kept)), "data");
+  }
+  for (const std::string& sent : {std::string(""), std::string("."), std::string(".."),
+                                  std::string("dir/"), std::string("a\x01")}) {
+    SCOPED_TRACE(sent);
+    line.Send('F', 1, sent);
+    EXPECT_EQ(line.Expect('E', 1).data, "Invalid file name");
+    line.Send('R', 0, sent);
+    EXPECT_EQ(line.Expect('E', 0).data, "Invalid file name");
+  }
+  line.Send('R', 0, "../outside");
+  EXPECT_EQ(line.Expect('E', 0).data, "File does not exist");
+
+  std::vector<std::string> inFolder;
+  for (const auto& entry : fs::directory_iterator(folder))
+    inFolder.push_back(entry.path().filename());
+  std::sort(inFolder.begin(), inFolder.end());
+  EXPECT_EQ(inFolder, (std::vector<std::string>{"abs", "b", "evil", "x", "y"}));
+  std::vector<std::string> inDir;
+  for (const auto& entry : fs::directory_iterator(dir.path()))
+    inDir.push_back(entry.path().filename());
+  std::sort(inDir.begin(), inDir.end());
+  EXPECT_EQ(inDir, (std::vector<std::string>{"folder", "outside"}));
+  EXPECT_EQ(LoadFileToString((dir.path() / "outside").string()), "secret");
+}
+
+TEST_F(KermitServerTest, OverlongNameIsRefused) {
+  std::string name(92, 'n');
+  SaveStringToFile("x", InFolder(name));
+  StartServer();
+  line.Send('R', 0, name);
+  EXPECT_EQ(line.Expect('E', 0).data, "File name too long");
+  name.pop_back();
+  SaveStringToFile("x", InFolder(name));
+  std::string sent;
+  EXPECT_EQ(DownloadFile(name, &sent), "x");
+  EXPECT_EQ(sent, name);
+}
+
+TEST_F(KermitServerTest, FileThatCannotBeSavedIsReportedAsFailed) {
+  StartServer();
+  server->SetFolder(folder + "/gone");
+  line.Send('F', 1, "A");
+  line.Expect('Y', 1);
+  line.Send('D', 2, "data");
+  line.Expect('Y', 2);
+  line.Send('Z', 3);
+  EXPECT_EQ(line.Expect('E', 3).data, "Cannot save file");
+  line.Send('Z', 3);  // the calculator tries again
+  EXPECT_EQ(line.Expect('E', 3).data, "Cannot save file");
+  EXPECT_TRUE(dialog.Saw("gone/A"));
+  EXPECT_TRUE(dialog.Saw("not saved"));
+  EXPECT_FALSE(fs::exists(folder + "/gone"));
+  EXPECT_TRUE(line.Quiet(1300));  // idle: nothing resent
+}
+
+TEST_F(KermitServerTest, DiscardedFileIsNotWritten) {
+  StartServer();
+  line.Send('F', 1, "A");
+  line.Expect('Y', 1);
+  line.Send('D', 2, "part");
+  line.Expect('Y', 2);
+  line.Send('Z', 3, "D");
+  line.Expect('Y', 3);
+  EXPECT_FALSE(fs::exists(InFolder("A")));
+  EXPECT_FALSE(dialog.Visible());
+}
+
+TEST_F(KermitServerTest, CancelWhileReceiving) {
+  StartServer();
+  dialog.CancelWhenShown("bytes");
+  line.Send('F', 1, "A");
+  line.Expect('Y', 1);
+  line.Send('D', 2, "data");
+  line.Expect('Y', 2);
+  EXPECT_EQ(line.Expect('E', 2).data, "Canceled by PC");
+  EXPECT_TRUE(line.Quiet(1300));  // idle at once: nothing resent
+  line.Send('Z', 3);
+  line.Expect('Y', 3);
+  EXPECT_FALSE(fs::exists(InFolder("A")));
+}
+
+TEST_F(KermitServerTest, CancelWhileSending) {
+  SaveStringToFile(ByteString(300, 's'), InFolder("X"));
+  StartServer();
+  line.Send('R', 0, "X");
+  line.Expect('S', 0);
+  line.Send('Y', 0);
+  line.Expect('F', 1);
+  line.Send('Y', 1);
+  line.Expect('D', 2);
+  dialog.Cancel();
+  line.Send('Y', 2);
+  EXPECT_EQ(line.Expect('E', 3).data, "Canceled by PC");
+  EXPECT_TRUE(line.Quiet(1300));
+}
+
+TEST_F(KermitServerTest, CorruptedPacketIsRecoveredByResend) {
+  StartServer();
+  line.Send('F', 1, "A");
+  line.Expect('Y', 1);
+  ByteString bad = BuildPacket('D', 2, "data");
+  bad[6] ^= 0x20;
+  line.SendRaw(bad);
+  line.Expect('Y', 1, 2500);  // the server times out and repeats its last answer
+  line.Send('D', 2, "data");
+  line.Expect('Y', 2);
+  // A Z lost on the way: the server repeats its last answer.
+  line.Expect('Y', 2, 2500);
+  line.Send('Z', 3);
+  line.Expect('Y', 3);
+  EXPECT_EQ(LoadFileToString(InFolder("A")), "data");
+}
+
+TEST_F(KermitServerTest, LostAcknowledgementIsRecoveredByResend) {
+  SaveStringToFile("abc", InFolder("X"));
+  StartServer();
+  line.Send('R', 0, "X");
+  line.Expect('S', 0);
+  line.Send('Y', 0);
+  line.Expect('F', 1);
+  // Our Y for the F never arrives: the server sends the F again.
+  line.Expect('F', 1, 2500);
+  line.Send('Y', 1);
+  EXPECT_EQ(line.Expect('D', 2).data, "abc");
+}
+
+TEST_F(KermitServerTest, SilentCalculatorIsGivenUp) {
+  StartServer();
+  line.Send('F', 1, "A");
+  line.Expect('Y', 1);
+  int resends = 0;
+  while (line.Next(2500)) ++resends;
+  EXPECT_EQ(resends, 19);
+  EXPECT_TRUE(dialog.Saw("Transfer timed out"));
+  EXPECT_FALSE(dialog.Visible());
+  EXPECT_TRUE(bridge.RunUntil([&] { return !server->Busy(); }, std::chrono::seconds(2)));
+}
+
+}  // namespace
+}  // namespace tessel::testing
