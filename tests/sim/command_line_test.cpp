@@ -135,8 +135,7 @@ TEST(Cable, CarriesAKermitTransferBetweenRealPeers) {
   ASSERT_EQ(ends.size(), 2u) << cable.Log();
   PeerProcess rx("gkermit -r -i -w -P -q -p n <" + ShellQuote(ends[1]) + " >" + ShellQuote(ends[1]),
                  dir / "in");
-  PeerProcess tx("kermit -Y -B -C " + ShellQuote(CKermitLineSetup(ends[0]) + ", send F.BIN, exit"),
-                 dir.path().string());
+  PeerProcess tx(CKermitOn(ends[0], "send F.BIN, exit"), dir.path().string());
   EXPECT_EQ(tx.Wait(30000), 0) << tx.Log();
   EXPECT_EQ(rx.Wait(10000), 0) << rx.Log();
   EXPECT_TRUE(SameBytes(ReadFile(dir / "in/F.BIN"), data));

@@ -40,9 +40,7 @@ TEST_F(KermitPeers, SendsFilesToCKermitByteExact) {
   }
   sim::VirtualCalculator calc(Unpaced(), FastTiming());
   calc.Start({sim::Action::SendFiles(paths)});
-  PeerProcess pc(
-      "kermit -Y -B -C " + ShellQuote(CKermitLineSetup(calc.PortName()) + ", receive, exit"),
-      dir / "pc");
+  PeerProcess pc(CKermitOn(calc.PortName(), "receive, exit"), dir / "pc");
   ASSERT_TRUE(calc.WaitFor(60000));
   sim::Result r = calc.result();
   EXPECT_TRUE(r.success) << r.summary << "\n" << pc.Log();
@@ -76,8 +74,7 @@ TEST_F(KermitPeers, GetsFilesFromCKermitServerByteExact) {
   for (auto& [name, bytes] : files) gets.push_back(sim::Action::GetFile(name, dir / "calc"));
   gets.push_back(sim::Action::GetFile("{TWO WORDS.TXT}", dir / "calc"));  // C-Kermit's quoting
   calc.Start(gets);
-  PeerProcess pc("kermit -Y -B -C " + ShellQuote(CKermitLineSetup(calc.PortName()) + ", server"),
-                 dir / "pc");
+  PeerProcess pc(CKermitOn(calc.PortName(), "server"), dir / "pc");
   ASSERT_TRUE(calc.WaitFor(60000));
   sim::Result r = calc.result();
   EXPECT_TRUE(r.success) << r.summary << "\n" << pc.Log();
@@ -89,8 +86,7 @@ TEST_F(KermitPeers, GetsFilesFromCKermitServerByteExact) {
 TEST_F(KermitPeers, GetOfMissingFileFailsWithThePcsReason) {
   sim::VirtualCalculator calc(Unpaced(), FastTiming());
   calc.Start({sim::Action::GetFile("NOSUCH.PRG", dir / "calc")});
-  PeerProcess pc("kermit -Y -B -C " + ShellQuote(CKermitLineSetup(calc.PortName()) + ", server"),
-                 dir / "pc");
+  PeerProcess pc(CKermitOn(calc.PortName(), "server"), dir / "pc");
   ASSERT_TRUE(calc.WaitFor(30000));
   sim::Result r = calc.result();
   EXPECT_FALSE(r.success);
@@ -113,8 +109,7 @@ TEST_F(KermitPeers, SendSurvivesDamagedRepliesFromCKermit) {
   sim::VirtualCalculator calc(link, timing);
   calc.Start({sim::Action::SendFiles({Calc("LOSSY.BIN")})});
   PeerProcess pc(
-      "kermit -Y -B -C " + ShellQuote(CKermitLineSetup(calc.PortName()) +
-                                      ", set receive timeout 1, set retry-limit 30, receive, exit"),
+      CKermitOn(calc.PortName(), "set receive timeout 1, set retry-limit 30, receive, exit"),
       dir / "pc");
   ASSERT_TRUE(calc.WaitFor(90000));
   sim::Result r = calc.result();

@@ -116,12 +116,16 @@ sim::Timing FastTiming() {
   return t;
 }
 
-std::string CKermitLineSetup(const std::string& port) {
-  return "set line " + port +
-         ", set speed 9600, set carrier-watch off, set flow none, set parity none,"
-         " set block-check 1, set window 1, set receive packet-length 94,"
-         " set send packet-length 94, set file type binary, set file names literal,"
-         " set file collision overwrite, set transfer mode manual";
+std::string CKermitOn(const std::string& port, const std::string& commands) {
+  std::string setup =
+      "set carrier-watch off, set flow none, set parity none, set block-check 1,"
+      " set window 1, set receive packet-length 94, set send packet-length 94,"
+      " set file type binary, set transfer mode manual, set file names literal,"
+      " set file collision overwrite, " +
+      commands;
+  std::string q = "'";
+  for (char c : setup) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return "kermit -Y -B -l 0 -C " + q + "' 0<>'" + port + "'";
 }
 
 }  // namespace tessel::testing

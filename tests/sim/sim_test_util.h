@@ -36,7 +36,9 @@ class KitEnd {
 // Short time-outs, so a failing test fails in seconds, not minutes.
 sim::Timing FastTiming();
 
-// Options C-Kermit needs to speak what the calculator understands.
-std::string CKermitLineSetup(const std::string& port);
+// A shell command running C-Kermit on `port` with `commands` after the
+// options it needs to speak what the calculator understands. The port is
+// handed over as descriptor 0: no lock files, which a killed Kermit leaves behind.
+std::string CKermitOn(const std::string& port, const std::string& commands);
 
 }  // namespace tessel::testing
