@@ -1,0 +1,31 @@
+#pragma once
+// One tessel-cli command: its options on the command line and its run.
+
+#include <CLI/CLI.hpp>
+#include <string>
+
+#include "cli/session.h"
+
+namespace tessel::cli {
+
+class Command {
+ public:
+  virtual ~Command() = default;
+  // Adds the command as a subcommand of `app`, with its options.
+  virtual CLI::App* Add(CLI::App& app) = 0;
+  // Runs it; returns the exit status (0 done, 1 the transfer failed).
+  virtual int Run(Session& session) = 0;
+
+ protected:
+  // --port NAME, shared by every command.
+  void AddPortOption(CLI::App& command) {
+    command
+        .add_option("--port", port_,
+                    "Connection: Rirar7+ (the calculator's USB cable), COM1, COM2 or a serial "
+                    "device path such as /dev/ttyUSB0")
+        ->default_val(std::string("Rirar7+"));
+  }
+  std::string port_ = "Rirar7+";
+};
+
+}  // namespace tessel::cli

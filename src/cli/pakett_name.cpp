@@ -1,0 +1,36 @@
+#include "cli/pakett_name.h"
+
+#include <filesystem>
+
+namespace tessel::cli {
+
+std::string PakettName(const ByteString& data) {
+  if (data.size() > 9) {
+    const auto n = static_cast<unsigned char>(data[8]);
+    if (n > 0 && n < 36)
+      return data.substr(9, n);
+  }
+  return "untitled";
+}
+
+std::string SafeFileName(const std::string& name) {
+  std::string safe;
+  for (char c : name) {
+    const auto byte = static_cast<unsigned char>(c);
+    const bool unsafe = c == '/' || c == '\\' || c == ':' || byte < 0x20 || byte == 0x7F;
+    safe += unsafe ? '_' : c;
+  }
+  if (!safe.empty() && safe[0] == '.')
+    safe[0] = '_';
+  return safe.empty() ? "untitled" : safe;
+}
+
+std::string UnusedPath(const std::string& folder, const std::string& name) {
+  namespace fs = std::filesystem;
+  fs::path path = fs::path(folder) / name;
+  for (int n = 2; fs::exists(fs::symlink_status(path)); ++n)
+    path = fs::path(folder) / (name + "-" + std::to_string(n));
+  return path.string();
+}
+
+}  // namespace tessel::cli

@@ -1,0 +1,50 @@
+#include "cli/run_cli.h"
+
+#include <memory>
+#include <vector>
+
+#include "cli/capture_command.h"
+#include "cli/flash_command.h"
+#include "cli/receive_command.h"
+#include "cli/serve_command.h"
+
+namespace tessel::cli {
+
+int RunCliCommandLine(int argc, char** argv, std::ostream& out, std::ostream& err) {
+  CLI::App app(
+      "tessel-cli: the Tessel connectivity kit without a window. It talks to one Q7/Q7+/Q7s/Q8s "
+      "calculator over its USB cable (Rirar7+) or a serial port.\n"
+      "Exit status: 0 done, 1 the transfer failed (reason on stderr), 2 bad usage.",
+      "tessel-cli");
+  app.require_subcommand(1, 1);
+
+  std::vector<std::unique_ptr<Command>> commands;
+  commands.push_back(std::make_unique<ServeCommand>());
+  commands.push_back(std::make_unique<ReceiveCommand>());
+  commands.push_back(std::make_unique<FlashCommand>());
+  commands.push_back(std::make_unique<CaptureCommand>());
+  std::vector<std::pair<CLI::App*, Command*>> chosen;
+  for (auto& command : commands) chosen.emplace_back(command->Add(app), command.get());
+
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::ParseError& e) {
+    const int code = app.exit(e, out, err);
+    return code == 0 ? 0 : 2;
+  }
+
+  for (auto& [sub, command] : chosen) {
+    if (!sub->parsed())
+      continue;
+    try {
+      Session session(out, err);
+      return command->Run(session);
+    } catch (const std::exception& e) {
+      err << "tessel-cli: " << e.what() << std::endl;
+      return 1;
+    }
+  }
+  return 2;
+}
+
+}  // namespace tessel::cli

@@ -1,0 +1,250 @@
+#include "cli/serve_command.h"
+
+#include <ctime>
+#include <filesystem>
+#include <memory>
+
+#include "cli/pakett_name.h"
+#include "cli/picture_file.h"
+#include "link/port.h"
+#include "protocols/screen_capture.h"
+#include "support/ticks.h"
+
+namespace tessel::cli {
+namespace {
+
+constexpr auto kPollInterval = std::chrono::milliseconds(300);
+constexpr uint32_t kSilenceBeforeProbeMs = 5000;
+constexpr uint32_t kQuietAfterExchangeMs = 1000;  // the closing B and its answer are through
+constexpr uint32_t kScreenGiveUpMs = 5000;        // a dump whose bytes stopped coming
+
+std::string ScreenFileName() {
+  std::time_t now = std::time(nullptr);
+  char stamp[32];
+  std::strftime(stamp, sizeof stamp, "screen-%Y%m%d-%H%M%S", std::localtime(&now));
+  return std::string(stamp) + ".png";
+}
+
+}  // namespace
+
+CLI::App* ServeCommand::Add(CLI::App& app) {
+  auto* cmd = app.add_subcommand(
+      "serve",
+      "Serve the calculator until Ctrl-C: files it sends land in the folder, files it asks for "
+      "by name are sent from there, its screen dumps are saved as PNG");
+  AddPortOption(*cmd);
+  cmd->add_option("--folder", folder_, "The PC folder (default: the current folder)")
+      ->check(CLI::ExistingDirectory);
+  cmd->add_option("--offer", offer_, "The file to send when the calculator asks the XModem way")
+      ->check(CLI::ExistingFile);
+  cmd->add_option("--border", border_, "Border of saved screens, in pixels (0-5)")
+      ->default_val(1)
+      ->check(CLI::Range(0, 5));
+  cmd->add_flag("--once", once_, "End after the first completed exchange");
+  return cmd;
+}
+
+// The poll of the main window, for a terminal.
+class ServeCommand::Loop {
+ public:
+  Loop(ServeCommand& cmd, Session& s) : cmd_(cmd), s_(s), c_(s.controller) {}
+
+  int Run() {
+    namespace fs = std::filesystem;
+    folder_ = fs::absolute(cmd_.folder_).lexically_normal().string();
+    if (folder_.size() > 1 && folder_.back() == '/')
+      folder_.pop_back();
+    offer_ = cmd_.offer_.empty() ? std::string() : fs::absolute(cmd_.offer_).string();
+    c_.SetFolder(folder_);
+    c_.SetKermitHandler([this](TKermit& k) {
+      if (k.Busy())
+        busySeen_ = true;
+    });
+    c_.SetCaptureHandler([this] { captureRequested_ = true; });
+    c_.SetFilePicker([this](const std::string&, const std::string&) { return PickFile(); });
+    s_.bridge.SetInterruptHandler([this] { stop_ = true; });
+    s_.Say("Serving the calculator on " + cmd_.port_ + "; files go to " + folder_ +
+           " (Ctrl-C to stop).");
+
+    LastReceiveTick.store(GetTickCount() - kSilenceBeforeProbeMs - 1);
+    int status = 0;
+    while (!stop_ && status == 0 && !(cmd_.once_ && exchanges_ > 0)) {
+      status = Poll();
+      if (status == 0 && !stop_)
+        s_.bridge.Pause(kPollInterval);
+    }
+    return Finish(status);
+  }
+
+ private:
+  int Poll() {
+    if (captureRequested_) {
+      captureRequested_ = false;
+      c_.StopKermitServer();
+      Capture();
+      ForceProbe();
+    }
+    if (TKermit* k = c_.Kermit(); k && k->Finished()) {
+      // The server ended on a link failure (an unplug): start over.
+      c_.StopKermitServer();
+      c_.Connect({});
+      ForceProbe();
+    }
+    const uint32_t now = GetTickCount();
+    if (now - LastReceiveTick.load() > kSilenceBeforeProbeMs) {
+      const bool usb = s_.IsUsb(cmd_.port_);
+      const bool connected = !c_.PortName().empty() && IsPortOpen(CommPort);
+      // Not connected, the open itself is the probe: a separate probe would
+      // reach the calculator as an empty connection just before the real one.
+      const bool present = !usb || !connected || UsbDevicePresent(cmd_.port_);
+      if (present) {
+        if (int status = ConnectAndServe(usb); status != 0)
+          return status;
+      } else if (!c_.PortName().empty()) {
+        c_.Connect({});
+        s_.Say("The calculator was unplugged; waiting for it again.");
+      } else if (!waitingSaid_) {
+        s_.Say("Waiting for the calculator on USB: plug in its cable.");
+        waitingSaid_ = true;
+      }
+    }
+    CountExchange();
+    return 0;
+  }
+
+  int ConnectAndServe(bool usb) {
+    try {
+      c_.Connect(cmd_.port_);
+      LastReceiveTick.store(GetTickCount());
+      waitingSaid_ = false;
+      connectFailureSaid_ = false;
+    } catch (const std::exception& e) {
+      const std::string notice = TakeLinkNotice();
+      if (!usb)
+        return s_.Fail(s_.ConnectHelp(cmd_.port_, e.what()));
+      if (notice.empty()) {  // nothing there yet
+        if (!waitingSaid_)
+          s_.Say("Waiting for the calculator on USB: plug in its cable.");
+        waitingSaid_ = true;
+      } else if (!connectFailureSaid_) {
+        s_.Fail(s_.ConnectHelp(cmd_.port_, e.what(), notice) + "\nStill trying.");
+        connectFailureSaid_ = true;
+      }
+      return 0;
+    }
+    if (!c_.Kermit())
+      c_.StartKermitServer();
+    return 0;
+  }
+
+  // An exchange is complete once the server is idle again and the line has
+  // been quiet long enough for the closing packets.
+  void CountExchange() {
+    TKermit* k = c_.Kermit();
+    if (!busySeen_ || !k || k->Busy())
+      return;
+    if (GetTickCount() - LastReceiveTick.load() < kQuietAfterExchangeMs)
+      return;
+    busySeen_ = false;
+    ++exchanges_;
+    if (!s_.appDialog.Problem().empty())
+      failures_.push_back(s_.appDialog.Problem());
+    s_.appDialog.Forget();
+  }
+
+  std::string PickFile() {
+    if (offer_.empty()) {
+      s_.Say(
+          "The calculator asks for a file the XModem way; none is offered, so it is declined "
+          "(serve --offer FILE answers it).");
+      return {};
+    }
+    s_.Say("The calculator asks for a file the XModem way: sending " + offer_);
+    return offer_;
+  }
+
+  void Capture() {
+    s_.Say("The calculator is sending its screen.");
+    bool got = false;
+    ByteString dump;
+    std::unique_ptr<TReceiveThread> receiver;
+    receiver = std::make_unique<TReceiveThread>(
+        [&](const ByteString& d) {
+          dump = d;
+          got = true;
+          receiver->Stop();
+        },
+        c_.PortName(), ByteString(1, static_cast<char>(ScreenDumpMarker)), CommPort, s_.bridge);
+    s_.bridge.SetInterruptHandler([&] {
+      stop_ = true;
+      receiver->Stop();
+    });
+    const uint32_t start = GetTickCount();
+    while (!receiver->Finished()) {
+      s_.bridge.Pause(std::chrono::milliseconds(100));
+      const uint32_t now = GetTickCount();
+      if (now - start > kScreenGiveUpMs && now - LastReceiveTick.load() > kScreenGiveUpMs)
+        receiver->Stop();
+    }
+    receiver->WaitFor();
+    const std::string failure = receiver->FailureText();
+    receiver.reset();
+    s_.bridge.SetInterruptHandler([this] { stop_ = true; });
+    ++exchanges_;
+    if (!got) {
+      const std::string why = stop_             ? "interrupted"
+                              : failure.empty() ? "its bytes stopped coming"
+                                                : failure;
+      failures_.push_back("The screen did not arrive whole (" + why + "); nothing was saved.");
+      s_.Fail(failures_.back());
+      return;
+    }
+    const std::string file = UnusedPath(folder_, ScreenFileName());
+    try {
+      SavePicture(DrawScreenPicture(dump, cmd_.border_), file);
+      s_.Say("Screen saved as " + file);
+    } catch (const std::exception& e) {
+      failures_.push_back(std::string(e.what()) + " Choose a folder you can write to.");
+      s_.Fail(failures_.back());
+    }
+  }
+
+  int Finish(int status) {
+    const bool busy = c_.Kermit() && c_.Kermit()->Busy();
+    c_.StopKermitServer();
+    if (s_.appDialog.Visible())
+      s_.appDialog.Cancel();
+    c_.Connect({});
+    s_.bridge.SetInterruptHandler({});
+    if (status != 0)
+      return status;
+    if (stop_ && busy)
+      return s_.Fail("Interrupted during a transfer: a file being received was not saved.");
+    if (cmd_.once_ && !failures_.empty())
+      return s_.Fail(failures_.front());
+    if (stop_)
+      s_.Say("Stopped.");
+    return 0;
+  }
+
+  void ForceProbe() { LastReceiveTick.store(GetTickCount() - kSilenceBeforeProbeMs - 1); }
+
+  ServeCommand& cmd_;
+  Session& s_;
+  TXModemServer& c_;
+  std::string folder_;
+  std::string offer_;
+  bool stop_ = false;
+  bool captureRequested_ = false;
+  bool busySeen_ = false;
+  bool waitingSaid_ = false;
+  bool connectFailureSaid_ = false;
+  int exchanges_ = 0;
+  std::vector<std::string> failures_;
+};
+
+int ServeCommand::Run(Session& session) {
+  return Loop(*this, session).Run();
+}
+
+}  // namespace tessel::cli

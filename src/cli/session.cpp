@@ -1,0 +1,151 @@
+#include "cli/session.h"
+
+#include <poll.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <iostream>
+
+#include "link/port.h"
+#include "support/ticks.h"
+
+namespace tessel::cli {
+namespace {
+
+constexpr const char* kUdevRule = "packaging/linux/70-tessel-calculator.rules";
+
+std::string SerialPortsHere() {
+  namespace fs = std::filesystem;
+  std::string list;
+  std::error_code ec;
+  for (const auto& entry : fs::directory_iterator("/dev", ec)) {
+    const std::string name = entry.path().filename().string();
+    if (name.rfind("ttyUSB", 0) == 0 || name.rfind("ttyACM", 0) == 0 || name == "ttyS0" ||
+        name == "ttyS1")
+      list += (list.empty() ? "" : ", ") + entry.path().string();
+  }
+  return list.empty() ? "none found" : list;
+}
+
+}  // namespace
+
+void TrackingStatusDialog::Start(const std::string& caption, bool showCancel) {
+  started_ = true;
+  problem_.clear();
+  ConsoleStatusDialog::Start(caption, showCancel);
+}
+
+void TrackingStatusDialog::UpdateProgress(const std::string& text, int kind, int position, int max,
+                                          int extra) {
+  if (Visible() && (kind == kMessage) && !text.empty())
+    problem_ = OneLine(text);
+  ConsoleStatusDialog::UpdateProgress(text, kind, position, max, extra);
+}
+
+void TrackingStatusDialog::Forget() {
+  started_ = false;
+  problem_.clear();
+}
+
+Session::Session(std::ostream& out_, std::ostream& err_)
+    : out(out_),
+      err(err_),
+      appDialog(out_, &out_ == &std::cout && ConsoleStatusDialog::StdoutIsTerminal()),
+      romDialog(out_, &out_ == &std::cout && ConsoleStatusDialog::StdoutIsTerminal()),
+      controller(appDialog, romDialog, CommPort, bridge) {
+  controller.OnStatus = [this](TXModemServer&, const std::string& text, int, int, int, int) {
+    if (!text.empty())
+      Say(text);
+  };
+}
+
+Session::~Session() {
+  bridge.SetInterruptHandler({});
+}
+
+void Session::Say(const std::string& line) {
+  out << line << std::endl;
+}
+
+int Session::Fail(const std::string& what) {
+  out << std::flush;
+  err << "tessel-cli: " << what << std::endl;
+  return 1;
+}
+
+bool Session::IsUsb(const std::string& name) const {
+  return ConnectionPortName(name) == ConnectionPortName(UsbDeviceName);
+}
+
+std::string Session::ConnectHelp(const std::string& name, const std::string& error) {
+  return ConnectHelp(name, error, TakeLinkNotice());
+}
+
+std::string Session::ConnectHelp(const std::string& name, const std::string& error,
+                                 const std::string& notice) {
+  std::string help = error;
+  if (!notice.empty())
+    help += "\n" + notice;
+  if (IsUsb(name)) {
+    help +=
+        "\nPlug in the calculator's USB cable and switch the calculator on. If it is plugged "
+        "in, you may lack permission to use it: install " +
+        std::string(kUdevRule) +
+        " into /etc/udev/rules.d, run 'udevadm control --reload', and plug it in again.";
+  } else {
+    help += "\nCheck the cable and the name: " + name + " is " +
+            SerialDevicePath(ConnectionPortName(name)) +
+            " here. Serial ports on this machine: " + SerialPortsHere() +
+            ". A port you may not open needs your user in its group (usually 'dialout').";
+  }
+  return help;
+}
+
+bool Session::Connect(const std::string& name) {
+  try {
+    controller.Connect(name);
+    return true;
+  } catch (const std::exception& e) {
+    Fail(ConnectHelp(name, e.what()));
+    return false;
+  }
+}
+
+bool Session::WaitForDevice(const std::string& name, double seconds) {
+  if (!IsUsb(name) || UsbDevicePresent(name))
+    return true;
+  Say("Waiting for the calculator on USB: plug in its cable (Ctrl-C to stop).");
+  const uint32_t start = GetTickCount();
+  while (GetTickCount() - start < static_cast<uint32_t>(seconds * 1000)) {
+    bridge.Pause(std::chrono::milliseconds(300));
+    if (bridge.Interrupted())
+      return false;
+    if (UsbDevicePresent(name))
+      return true;
+  }
+  return false;
+}
+
+bool Session::Confirm(const std::string& prompt) {
+  out << prompt << std::flush;
+  // Reads in slices, so Ctrl-C is noticed while the user reads the text.
+  std::string line;
+  for (;;) {
+    if (bridge.Interrupted())
+      return false;
+    pollfd in{STDIN_FILENO, POLLIN, 0};
+    int ready = ::poll(&in, 1, 100);
+    if (ready < 0 && errno != EINTR)
+      return false;
+    if (ready > 0) {
+      char c = 0;
+      ssize_t n = ::read(STDIN_FILENO, &c, 1);
+      if (n <= 0)
+        return false;
+      if (c == '\n')
+        return true;
+    }
+  }
+}
+
+}  // namespace tessel::cli
