@@ -1,0 +1,94 @@
+#pragma once
+// tessel-cli against the virtual calculator on a pty or the socket USB device.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "cli_process.h"
+#include "sim/virtual_calculator.h"
+#include "testlib/temp_dir.h"
+
+namespace tessel::testing {
+
+enum class Wire { Pty, Usb };
+
+inline std::string WireName(const ::testing::TestParamInfo<Wire>& info) {
+  return info.param == Wire::Pty ? "Pty" : "Usb";
+}
+
+inline sim::Timing CliTiming() {
+  sim::Timing t;
+  t.startWaitMs = 20000;
+  t.packetTimeoutMs = 1000;  // a first packet drained by the kit's open is sent again soon
+  t.xmodemReplyMs = 3000;
+  t.startByteEveryMs = 300;
+  t.romQuietMs = 1500;
+  return t;
+}
+
+inline void WriteFile(const std::string& path, const std::string& bytes) {
+  std::ofstream(path, std::ios::binary) << bytes;
+}
+
+inline std::string ReadFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+inline std::vector<std::string> FilesIn(const std::string& folder) {
+  std::vector<std::string> names;
+  for (const auto& e : std::filesystem::directory_iterator(folder))
+    names.push_back(e.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+class CliTest : public ::testing::Test {
+ protected:
+  CliTest() {
+    std::filesystem::create_directory(usbRoot());
+    std::filesystem::create_directory(pc());
+    std::filesystem::create_directory(calcDir());
+  }
+
+  // The calculator on the wire; returns the --port value for the kit.
+  std::string Attach(Wire wire, int baud = 0) {
+    sim::LinkOptions options =
+        wire == Wire::Usb ? sim::LinkOptions::Usb(usbRoot()) : sim::LinkOptions::SerialPair(baud);
+    calc = std::make_unique<sim::VirtualCalculator>(options, CliTiming());
+    return wire == Wire::Usb ? "Rirar7+" : calc->PortName();
+  }
+
+  std::unique_ptr<CliProcess> Run(const std::vector<std::string>& args) {
+    return std::make_unique<CliProcess>(args, usbRoot());
+  }
+
+  // Runs to the end; the exit status.
+  int RunToEnd(const std::vector<std::string>& args, std::string* out = nullptr,
+               std::string* err = nullptr, int timeoutMs = 60000) {
+    auto p = Run(args);
+    int status = p->Wait(timeoutMs);
+    if (out)
+      *out = p->Out();
+    if (err)
+      *err = p->Err();
+    return status;
+  }
+
+  std::string usbRoot() const { return dir / "usb"; }
+  std::string pc() const { return dir / "pc"; }
+  std::string calcDir() const { return dir / "calc"; }
+
+  TempDir dir;
+  std::unique_ptr<sim::VirtualCalculator> calc;
+};
+
+}  // namespace tessel::testing

@@ -1,0 +1,41 @@
+#pragma once
+// tessel-cli run as its own process, as a user or a script runs it: its
+// output read through pipes, Ctrl-C sent as SIGINT.
+
+#include <sys/types.h>
+
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace tessel::testing {
+
+class CliProcess {
+ public:
+  // Starts tessel-cli with the arguments; `usbRoot` becomes TESSEL_USB_ROOT.
+  CliProcess(const std::vector<std::string>& args, const std::string& usbRoot);
+  ~CliProcess();  // kills a process still running
+
+  // Waits until standard output holds `text`; false at the deadline or exit.
+  bool WaitForOutput(const std::string& text, int timeoutMs);
+  // Waits for the exit; returns the status, or -1 at the deadline.
+  int Wait(int timeoutMs);
+  void Interrupt();  // SIGINT
+
+  std::string Out() const;
+  std::string Err() const;
+
+ private:
+  void Collect(int fd, std::string& into);
+
+  pid_t pid_ = -1;
+  int status_ = -1;
+  mutable std::mutex mutex_;
+  std::string out_;
+  std::string err_;
+  std::thread outReader_;
+  std::thread errReader_;
+};
+
+}  // namespace tessel::testing

@@ -1,0 +1,141 @@
+#include <gtest/gtest.h>
+
+#include "cli_fixture.h"
+
+namespace tessel::testing {
+namespace {
+
+class ServeTest : public CliTest, public ::testing::WithParamInterface<Wire> {};
+
+uint32_t BigEndian(const std::string& bytes, size_t at) {
+  uint32_t value = 0;
+  for (size_t i = 0; i < 4; ++i) value = value << 8 | static_cast<unsigned char>(bytes[at + i]);
+  return value;
+}
+
+::testing::AssertionResult IsPng(const std::string& bytes, uint32_t width, uint32_t height) {
+  if (bytes.size() < 45 || bytes.compare(0, 8, "\x89PNG\r\n\x1a\n") != 0 ||
+      bytes.compare(12, 4, "IHDR") != 0 || bytes.compare(bytes.size() - 8, 4, "IEND") != 0)
+    return ::testing::AssertionFailure() << "not a PNG file of " << bytes.size() << " bytes";
+  if (BigEndian(bytes, 16) != width || BigEndian(bytes, 20) != height)
+    return ::testing::AssertionFailure() << BigEndian(bytes, 16) << " x " << BigEndian(bytes, 20);
+  return ::testing::AssertionSuccess();
+}
+
+std::vector<std::string> Pngs(const std::string& folder) {
+  std::vector<std::string> pngs;
+  for (const auto& name : FilesIn(folder))
+    if (name.size() > 4 && name.compare(name.size() - 4, 4, ".png") == 0)
+      pngs.push_back(folder + "/" + name);
+  return pngs;
+}
+
+TEST_P(ServeTest, FilesBothWaysAndAScreen) {
+  const std::string port = Attach(GetParam());
+  const std::string sent("from the calculator\0\xff\x01 and on", 30);
+  WriteFile(calcDir() + "/NOTES.TXT", sent);
+  WriteFile(pc() + "/PROG.PRG", "from the PC");
+  calc->Start({sim::Action::SendFiles({calcDir() + "/NOTES.TXT"}),
+               sim::Action::GetFile("PROG.PRG", calcDir()), sim::Action::Screen("pattern")});
+  auto serve = Run({"serve", "--port", port, "--folder", pc(), "--border", "2"});
+
+  ASSERT_TRUE(calc->WaitFor(60000));
+  EXPECT_TRUE(calc->result().success) << calc->result().summary;
+  ASSERT_TRUE(serve->WaitForOutput("Screen saved as", 20000)) << serve->Out() << serve->Err();
+  serve->Interrupt();
+  EXPECT_EQ(serve->Wait(20000), 0) << serve->Err();
+
+  EXPECT_EQ(ReadFile(pc() + "/NOTES.TXT"), sent);
+  EXPECT_EQ(ReadFile(calcDir() + "/PROG.PRG"), "from the PC");
+  auto pngs = Pngs(pc());
+  ASSERT_EQ(pngs.size(), 1u);
+  EXPECT_TRUE(IsPng(ReadFile(pngs[0]), 131 + 8, 64 + 8));
+  EXPECT_NE(serve->Out().find("Receiving NOTES.TXT"), std::string::npos);
+  EXPECT_NE(serve->Out().find("bytes"), std::string::npos);  // progress lines
+}
+
+TEST_P(ServeTest, XModemRequestIsAnsweredWithTheOfferedFile) {
+  const std::string port = Attach(GetParam());
+  const std::string offered(300, 'q');
+  WriteFile(dir / "offer.bin", offered);
+  calc->Start({sim::Action::RequestFile(false, calcDir() + "/got.bin")});
+  std::string out, err;
+  EXPECT_EQ(
+      RunToEnd({"serve", "--port", port, "--folder", pc(), "--offer", dir / "offer.bin", "--once"},
+               &out, &err),
+      0)
+      << out << err;
+  ASSERT_TRUE(calc->WaitFor(10000));
+  EXPECT_TRUE(calc->result().success) << calc->result().summary;
+  EXPECT_EQ(ReadFile(calcDir() + "/got.bin").substr(0, offered.size()), offered);
+}
+
+TEST_P(ServeTest, XModemRequestWithoutAnOfferIsDeclined) {
+  const std::string port = Attach(GetParam());
+  calc->Start({sim::Action::RequestFile()});
+  auto serve = Run({"serve", "--port", port, "--folder", pc()});
+  ASSERT_TRUE(calc->WaitFor(30000));
+  EXPECT_FALSE(calc->result().success);
+  EXPECT_NE(calc->result().summary.find("declined"), std::string::npos) << calc->result().summary;
+  EXPECT_TRUE(serve->WaitForOutput("declined", 5000)) << serve->Out();
+  serve->Interrupt();
+  EXPECT_EQ(serve->Wait(20000), 0) << serve->Err();
+}
+
+INSTANTIATE_TEST_SUITE_P(Wires, ServeTest, ::testing::Values(Wire::Pty, Wire::Usb), WireName);
+
+TEST_F(CliTest, ServeWaitsForTheCalculatorAndAgainAfterAnUnplug) {
+  auto serve = Run({"serve", "--folder", pc()});
+  ASSERT_TRUE(serve->WaitForOutput("Waiting for the calculator on USB", 10000)) << serve->Out();
+
+  WriteFile(calcDir() + "/ONE", "first");
+  Attach(Wire::Usb);
+  calc->Start({sim::Action::SendFiles({calcDir() + "/ONE"})});
+  ASSERT_TRUE(calc->WaitFor(30000));
+  EXPECT_TRUE(calc->result().success) << calc->result().summary;
+
+  calc->Unplug();
+  ASSERT_TRUE(serve->WaitForOutput("unplugged", 15000)) << serve->Out();
+  calc.reset();
+
+  WriteFile(calcDir() + "/TWO", "second");
+  Attach(Wire::Usb);
+  calc->Start({sim::Action::SendFiles({calcDir() + "/TWO"})});
+  ASSERT_TRUE(calc->WaitFor(30000));
+  EXPECT_TRUE(calc->result().success) << calc->result().summary;
+
+  serve->Interrupt();
+  EXPECT_EQ(serve->Wait(20000), 0) << serve->Err();
+  EXPECT_EQ(ReadFile(pc() + "/ONE"), "first");
+  EXPECT_EQ(ReadFile(pc() + "/TWO"), "second");
+  const std::string out = serve->Out();
+  EXPECT_EQ(out.find("Waiting for the calculator"), out.rfind("Waiting for the calculator"))
+      << "said more than once while waiting the first time";
+}
+
+TEST_F(CliTest, CtrlCDuringAReceiveStopsCleanlyAndWritesNothing) {
+  const std::string port = Attach(Wire::Pty, 9600);  // about 1 KB/s: long enough to interrupt
+  WriteFile(calcDir() + "/BIG.PRG", std::string(40000, 'b'));
+  calc->Start({sim::Action::SendFiles({calcDir() + "/BIG.PRG"})});
+  auto serve = Run({"serve", "--port", port, "--folder", pc()});
+  ASSERT_TRUE(serve->WaitForOutput("Receiving BIG.PRG: 2", 30000)) << serve->Out() << serve->Err();
+  serve->Interrupt();
+  EXPECT_EQ(serve->Wait(10000), 1);
+  EXPECT_NE(serve->Err().find("Interrupted during a transfer"), std::string::npos) << serve->Err();
+  EXPECT_TRUE(FilesIn(pc()).empty());  // nothing half-written, no temporary left
+  ASSERT_TRUE(calc->WaitFor(30000));
+  EXPECT_FALSE(calc->result().success);
+}
+
+TEST_F(CliTest, ServeOnAPortThatIsNotThereSaysWhich) {
+  std::string out, err;
+  EXPECT_EQ(RunToEnd({"serve", "--port", "/dev/tessel-no-such-port", "--folder", pc()}, &out, &err),
+            1);
+  EXPECT_NE(err.find("unable to open communications to: /dev/tessel-no-such-port"),
+            std::string::npos)
+      << err;
+  EXPECT_NE(err.find("Serial ports on this machine"), std::string::npos) << err;
+}
+
+}  // namespace
+}  // namespace tessel::testing
