@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "cli_process.h"
+#include "sim/line.h"
 #include "sim/virtual_calculator.h"
 #include "testlib/temp_dir.h"
 

@@ -1,0 +1,131 @@
+#include <gtest/gtest.h>
+
+#include "cli_fixture.h"
+
+namespace tessel::testing {
+namespace {
+
+class CommandTest : public CliTest, public ::testing::WithParamInterface<Wire> {};
+
+// A Pakett whose ninth byte gives the length of the name that follows.
+std::string PakettNamed(const std::string& name) {
+  std::string data = "PAKETT01";
+  data += static_cast<char>(name.size());
+  data += name;
+  data += std::string(200, 'p');
+  return data;
+}
+
+TEST_P(CommandTest, ReceiveSavesUnderAHostileNameOnlyInsideTheFolder) {
+  const std::string port = Attach(GetParam());
+  const std::string pakett = PakettNamed("../../evil");
+  WriteFile(dir / "pakett.bin", pakett);
+  calc->Start({sim::Action::SendPakett(dir / "pakett.bin")});
+  std::string out, err;
+  ASSERT_EQ(RunToEnd({"receive", "--port", port, "--out", pc()}, &out, &err), 0) << out << err;
+  ASSERT_EQ(FilesIn(pc()), std::vector<std::string>{"_._.._evil"});
+  EXPECT_EQ(ReadFile(pc() + "/_._.._evil").substr(0, pakett.size()), pakett);
+  EXPECT_FALSE(std::filesystem::exists(dir.path().parent_path() / "evil"));
+  EXPECT_NE(out.find("Copying (Send by wire)"), std::string::npos) << out;
+}
+
+TEST_P(CommandTest, FlashSendsTheImage) {
+  const std::string port = Attach(GetParam());
+  std::string image(6000, '\0');
+  for (size_t i = 0; i < image.size(); ++i) image[i] = static_cast<char>(i * 7);
+  WriteFile(dir / "os.bin", image);
+  calc->Start({sim::Action::RomLoader()});
+  std::string out, err;
+  ASSERT_EQ(RunToEnd({"flash", "--port", port, "--yes", dir / "os.bin"}, &out, &err), 0)
+      << out << err;
+  ASSERT_TRUE(calc->WaitFor(10000));
+  EXPECT_EQ(calc->result().data, image);
+  EXPECT_NE(out.find("Opening Comm"), std::string::npos) << out;
+}
+
+TEST_P(CommandTest, CaptureSavesBmpWithTheBorder) {
+  const std::string port = Attach(GetParam());
+  auto capture = Run({"capture", "--port", port, "--out", pc() + "/shot.bmp", "--border", "0"});
+  // The calculator's user presses ON and 1 when told to.
+  ASSERT_TRUE(capture->WaitForOutput("Press ON and 1", 10000)) << capture->Err();
+  calc->Start({sim::Action::Screen("pattern")});
+  ASSERT_EQ(capture->Wait(15000), 0) << capture->Out() << capture->Err();
+  const std::string bmp = ReadFile(pc() + "/shot.bmp");
+  ASSERT_GT(bmp.size(), 26u);
+  EXPECT_EQ(bmp.substr(0, 2), "BM");
+  EXPECT_EQ(static_cast<unsigned char>(bmp[18]), 131);  // width, low byte
+  EXPECT_EQ(static_cast<unsigned char>(bmp[22]), 64);   // height
+}
+
+INSTANTIATE_TEST_SUITE_P(Wires, CommandTest, ::testing::Values(Wire::Pty, Wire::Usb), WireName);
+
+TEST_F(CliTest, CaptureCountsScreensAndNumbersTheFiles) {
+  const std::string port = Attach(Wire::Pty);
+  auto capture = Run({"capture", "--port", port, "--out", pc() + "/s.png", "--count", "2"});
+  ASSERT_TRUE(capture->WaitForOutput("Press ON and 1", 10000)) << capture->Err();
+  sim::RunAction(calc->line(), sim::Action::Screen("pattern"), CliTiming());
+  ASSERT_TRUE(capture->WaitForOutput("Screen 1 saved", 10000)) << capture->Out() << capture->Err();
+  // The link is opened afresh between screens, which drops what arrives
+  // meanwhile: like a user, press ON and 1 again until it is taken.
+  for (int attempt = 0; attempt < 5 && !capture->WaitForOutput("Screen 2 saved", 0); ++attempt) {
+    sim::RunAction(calc->line(), sim::Action::Screen("banded"), CliTiming());
+    capture->WaitForOutput("Screen 2 saved", 3000);
+  }
+  EXPECT_EQ(capture->Wait(15000), 0) << capture->Out() << capture->Err();
+  EXPECT_EQ(FilesIn(pc()), (std::vector<std::string>{"s-2.png", "s.png"}));
+}
+
+TEST_F(CliTest, CtrlCWhileWaitingForAPakettCancelsIt) {
+  const std::string port = Attach(Wire::Pty);  // the calculator never sends
+  auto receive = Run({"receive", "--port", port, "--out", pc()});
+  ASSERT_TRUE(receive->WaitForOutput("Copying (Send by wire)", 10000)) << receive->Err();
+  receive->Interrupt();
+  EXPECT_EQ(receive->Wait(10000), 1);
+  EXPECT_NE(receive->Err().find("Interrupted"), std::string::npos) << receive->Err();
+  EXPECT_TRUE(FilesIn(pc()).empty());
+}
+
+TEST_F(CliTest, CtrlCDuringACaptureDropsThePartialScreen) {
+  const std::string port = Attach(Wire::Pty);
+  auto capture = Run({"capture", "--port", port, "--out", pc() + "/s.png"});
+  ASSERT_TRUE(capture->WaitForOutput("Press ON and 1", 10000)) << capture->Err();
+  calc->line().Write(std::string(500, '\x80'));  // half a dump
+  capture->Interrupt();
+  EXPECT_EQ(capture->Wait(10000), 1);
+  EXPECT_NE(capture->Err().find("Interrupted after 0 of 1"), std::string::npos) << capture->Err();
+  EXPECT_TRUE(FilesIn(pc()).empty());
+}
+
+TEST_F(CliTest, UsageErrorsExitWithTwo) {
+  const std::vector<std::vector<std::string>> cases = {
+      {},
+      {"serve", "--no-such-option"},
+      {"capture", "--out", "picture.jpg"},
+      {"capture", "--border", "9"},
+      {"flash", "/no/such/image.bin"},
+  };
+  for (const auto& args : cases) {
+    std::string out, err;
+    EXPECT_EQ(RunToEnd(args, &out, &err), 2) << (args.empty() ? "" : args[0]) << out << err;
+  }
+  std::string out;
+  EXPECT_EQ(RunToEnd({"receive", "--help"}, &out), 0);
+  EXPECT_NE(out.find("--out"), std::string::npos);
+}
+
+TEST_F(CliTest, NoCalculatorOnUsbNamesTheUdevRule) {
+  std::string out, err;
+  EXPECT_EQ(RunToEnd({"receive", "--wait", "0"}, &out, &err), 1);
+  EXPECT_NE(err.find("packaging/linux/70-tessel-calculator.rules"), std::string::npos) << err;
+}
+
+TEST_F(CliTest, FlashWithoutATerminalNeedsYes) {
+  WriteFile(dir / "os.bin", "image");
+  std::string out, err;
+  EXPECT_EQ(RunToEnd({"flash", dir / "os.bin"}, &out, &err), 1);
+  EXPECT_NE(out.find("Hold + and -"), std::string::npos) << out;
+  EXPECT_NE(err.find("--yes"), std::string::npos) << err;
+}
+
+}  // namespace
+}  // namespace tessel::testing
