@@ -17,8 +17,8 @@ class RomToLoader : public ::testing::TestWithParam<LinkKind> {
   void SetUp() override { InstallUiBridge(&bridge); }
   void TearDown() override { InstallUiBridge(nullptr); }
 
+  HeadlessUiBridge bridge;  // first in, last out: the link\'s threads use it to the end
   SimLink link{GetParam()};
-  HeadlessUiBridge bridge;
 };
 
 TEST_P(RomToLoader, TheLoaderReceivesTheWholeImage) {

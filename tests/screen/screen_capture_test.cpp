@@ -46,8 +46,8 @@ class Capture : public ::testing::TestWithParam<LinkKind> {
     thread.WaitFor();
   }
 
+  HeadlessUiBridge bridge;  // first in, last out: the link\'s threads use it to the end
   SimLink link{GetParam()};
-  HeadlessUiBridge bridge;
   Window window;
 };
 

@@ -104,8 +104,8 @@ class BlockSendOnPty : public ::testing::Test {
   std::string Read(size_t n, int timeoutMs) { return link.line().Read(n, timeoutMs); }
   void Write(const std::string& bytes) { link.line().Write(bytes); }
 
+  HeadlessUiBridge bridge;  // first in, last out: the link\'s threads use it to the end
   SimLink link{LinkKind::Pty};
-  HeadlessUiBridge bridge;
   TestHost host{link.port};
 };
 
@@ -292,8 +292,8 @@ class ServerBlockSend : public ::testing::TestWithParam<LinkKind> {
     return link.calc().result();
   }
 
+  HeadlessUiBridge bridge;  // first in, last out: the link\'s threads use it to the end
   SimLink link{GetParam()};
-  HeadlessUiBridge bridge;
   testing::RecordingStatusDialog dialog;
 };
 

@@ -88,8 +88,8 @@ class Receiver : public ::testing::TestWithParam<LinkKind> {
     EXPECT_EQ(link.line().Read(1, 300), "");
   }
 
+  HeadlessUiBridge bridge;  // first in, last out: the link\'s threads use it to the end
   SimLink link{GetParam()};
-  HeadlessUiBridge bridge;
   Dialog dialog;
 };
 
