@@ -1,0 +1,1 @@
+Tessel demo: the calculator asked the PC for this program by name.
