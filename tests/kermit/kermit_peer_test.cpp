@@ -102,6 +102,7 @@ class KermitPeerTest : public ::testing::TestWithParam<Peer> {
                                "set speed 9600\n"
                                "set flow none\n"
                                "set parity none\n"
+                               "set transfer mode manual\n"
                                "set file type binary\n"
                                "set file names literal\n"
                                "set send pathnames off\n"

@@ -1,0 +1,248 @@
+// Throughput of the Kermit server at 9600 baud, against C-Kermit as the
+// calculator, compared with a C-Kermit server held to the same packet limits,
+// plain and handicapped with the server's 77-byte data fields and its 10 ms
+// pause per packet.
+//
+// Usage: bench_kermit [--size BYTES]   (default 102400; needs `kermit` on PATH)
+
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "link/port.h"
+#include "protocols/kermit_server.h"
+#include "protocols/status_dialog.h"
+#include "sim/cable.h"
+#include "support/files.h"
+
+extern char** environ;
+
+namespace tessel {
+namespace {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+constexpr int kBaud = 9600;
+constexpr double kLineRate = kBaud / 10.0;  // bytes/s: 8N1 is ten bits a byte
+
+// The packet limits the calculator's Kermit has, for both C-Kermit ends.
+const char* kCommonSettings =
+    "set carrier-watch off\n"
+    "set modem type none\n"
+    "set speed 9600\n"
+    "set flow none\n"
+    "set parity none\n"
+    "set transfer mode manual\n"
+    "set file type binary\n"
+    "set file names literal\n"
+    "set send pathnames off\n"
+    "set receive pathnames off\n"
+    "set file collision overwrite\n"
+    "set block-check 1\n"
+    "set repeat counts off\n"
+    "set window 1\n"
+    "set attributes off\n"
+    "set streaming off\n"
+    "set prefixing all\n"
+    "set send packet-length 94\n"
+    "set receive packet-length 94\n";
+
+enum class Server { Ours, Reference, Handicapped };
+
+const char* ServerName(Server s) {
+  switch (s) {
+    case Server::Ours:
+      return "our server";
+    case Server::Reference:
+      return "C-Kermit server";
+    default:
+      return "C-Kermit, handicapped";
+  }
+}
+
+class Process {
+ public:
+  Process(const std::string& script, const std::string& log) {
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 1, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_adddup2(&actions, 1, 2);
+    std::vector<std::string> args = {"kermit", script, "-Y"};
+    std::vector<char*> argv;
+    for (auto& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    if (posix_spawnp(&pid_, "kermit", &actions, nullptr, argv.data(), environ) != 0)
+      throw Error("cannot start kermit: is C-Kermit installed?");
+    posix_spawn_file_actions_destroy(&actions);
+  }
+  ~Process() {
+    if (!done_) {
+      ::kill(pid_, SIGKILL);
+      ::waitpid(pid_, nullptr, 0);
+    }
+  }
+  bool Exited() {
+    if (done_)
+      return true;
+    int status = 0;
+    if (::waitpid(pid_, &status, WNOHANG) != pid_)
+      return false;
+    done_ = true;
+    code_ = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return true;
+  }
+  int Code() const { return code_; }
+
+ private:
+  pid_t pid_ = -1;
+  bool done_ = false;
+  int code_ = -1;
+};
+
+class SilentDialog : public StatusDialog {
+ public:
+  void Start(const std::string&, bool) override { SetVisible(true); }
+  void UpdateProgress(const std::string&, int kind, int, int, int) override {
+    if (kind == 3)
+      SetVisible(false);
+  }
+};
+
+struct Case {
+  std::string name;
+  ByteString content;
+  bool toPc;  // the calculator sends; otherwise it asks for the file
+};
+
+// One transfer; bytes per second, or a negative value when it failed.
+double Measure(Server server, const Case& c, const fs::path& base) {
+  static int run = 0;
+  const fs::path work = base / std::to_string(++run);
+  const fs::path pcDir = work / "pc", calcDir = work / "calc";
+  fs::create_directories(pcDir);
+  fs::create_directories(calcDir);
+  const std::string fileName = "bench.dat";
+  SaveStringToFile(c.content, ((c.toPc ? calcDir : pcDir) / fileName).string());
+
+  sim::Cable cable(kBaud, {});
+  HeadlessUiBridge bridge;
+  TPortRec port;
+  SilentDialog dialog;
+  std::unique_ptr<TKermit> ours;
+  std::unique_ptr<Process> reference;
+  if (server == Server::Ours) {
+    OpenPort(port, cable.PortA(), kBaud);
+    ours = std::make_unique<TKermit>(dialog, port, bridge);
+    ours->SetFolder(pcDir.string());
+  } else {
+    const std::string script = (work / "server.ksc").string();
+    std::ofstream(script) << "set line " << cable.PortA() << "\n"
+                          << kCommonSettings
+                          << (server == Server::Handicapped
+                                  ? "set send packet-length 77\nset send pause 10\n"
+                                  : "")
+                          << "cd " << pcDir.string() << "\nserver\n";
+    reference = std::make_unique<Process>(script, (work / "server.log").string());
+    bridge.RunUntil([] { return false; }, std::chrono::milliseconds(700));  // let it listen
+  }
+
+  const std::string script = (work / "client.ksc").string();
+  std::ofstream(script) << "set line " << cable.PortB() << "\n"
+                        << kCommonSettings << "cd " << calcDir.string() << "\n"
+                        << (c.toPc ? "send " : "get ") << fileName << "\nif fail exit 1\nexit 0\n";
+  const auto start = Clock::now();
+  Process client(script, (work / "client.log").string());
+  bridge.RunUntil([&] { return client.Exited(); }, std::chrono::minutes(20));
+  const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+
+  if (ours) {
+    ours->Stop();
+    ours.reset();
+    ClosePort(port);
+  }
+  reference.reset();
+
+  const fs::path arrived = (c.toPc ? pcDir : calcDir) / fileName;
+  if (client.Code() != 0 || !fs::exists(arrived) ||
+      LoadFileToString(arrived.string()) != c.content) {
+    std::cerr << "  " << ServerName(server) << ", " << c.name << ": the transfer failed; logs in "
+              << work << "\n";
+    return -1;
+  }
+  return static_cast<double>(c.content.size()) / seconds;
+}
+
+ByteString TextFile(size_t size) {
+  static const char* words[] = {"calculator", "graph", "matrix", "list",  "program",
+                                "sine",       "plot",  "table",  "solve", "x"};
+  std::mt19937 random(1);
+  ByteString text;
+  while (text.size() < size) {
+    text += words[random() % 10];
+    text += random() % 9 == 0 ? "\r\n" : " ";
+  }
+  text.resize(size);
+  return text;
+}
+
+ByteString BinaryFile(size_t size) {
+  std::mt19937 random(2);
+  ByteString bytes(size, '\0');
+  for (char& b : bytes) b = static_cast<char>(random());
+  return bytes;
+}
+
+}  // namespace
+}  // namespace tessel
+
+int main(int argc, char** argv) {
+  using namespace tessel;
+  size_t size = 102400;
+  for (int i = 1; i + 1 < argc; ++i)
+    if (std::string(argv[i]) == "--size")
+      size = std::stoul(argv[i + 1]);
+
+  const fs::path work =
+      fs::temp_directory_path() / ("tessel-bench-kermit-" + std::to_string(getpid()));
+  const std::vector<Case> cases = {
+      {"text, calculator to PC", TextFile(size), true},
+      {"text, PC to calculator", TextFile(size), false},
+      {"binary, calculator to PC", BinaryFile(size), true},
+      {"binary, PC to calculator", BinaryFile(size), false},
+  };
+  std::printf("Kermit at %d baud (%.0f bytes/s line rate), files of %zu bytes\n", kBaud, kLineRate,
+              size);
+  std::printf("%-26s %10s %10s %10s %8s %8s %8s\n", "case", "ours", "C-Kermit", "handicap",
+              "ours/CK", "ours/hc", "of line");
+  bool allMet = true;
+  for (const auto& c : cases) {
+    double ours = Measure(Server::Ours, c, work);
+    double ref = Measure(Server::Reference, c, work);
+    double handicapped = Measure(Server::Handicapped, c, work);
+    bool met = ours > 0 && handicapped > 0 && ours >= 0.95 * handicapped;
+    allMet = allMet && met;
+    std::printf("%-26s %10.1f %10.1f %10.1f %8.3f %8.3f %8.3f %s\n", c.name.c_str(), ours, ref,
+                handicapped, ours / ref, ours / handicapped, ours / kLineRate,
+                met ? "ok" : "BELOW 0.95 of handicapped");
+    std::fflush(stdout);
+  }
+  if (allMet)
+    fs::remove_all(work);
+  std::printf("%s\n", allMet ? "every case reaches 0.95 of the handicapped reference"
+                             : "some case falls short of 0.95 of the handicapped reference");
+  return allMet ? 0 : 1;
+}
