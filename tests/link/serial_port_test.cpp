@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cstdlib>
 #include <filesystem>
 #include <thread>
 
@@ -203,6 +204,19 @@ TEST(SerialLink, DeviceThatCannotBeOpenedIsAConnectionErrorWithoutLeaks) {
     EXPECT_FALSE(IsPortOpen(port.rec));
     EXPECT_EQ(OpenDescriptors(), before);
   }
+}
+
+TEST(SerialLink, HandleStaysClearOfTheStandardStreams) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  PtyPair pty;
+  EXPECT_EXIT(
+      {
+        ::close(0);  // the next descriptor the system hands out would be 0
+        TPortRec port;
+        OpenPort(port, pty.slaveName(), 9600);
+        std::exit(port.ReadHandle >= 3 && port.WriteHandle == port.ReadHandle ? 0 : 1);
+      },
+      ::testing::ExitedWithCode(0), "");
 }
 
 TEST(SerialLink, ConnectionNamesMapToDevicePaths) {
