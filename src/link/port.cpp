@@ -200,6 +200,9 @@ std::string SerialDevicePath(const std::string& name) {
 }
 
 void OpenPort(TPortRec& port, const std::string& name, int baud) {
+  // Callers close first; a forgotten close must not leak the device.
+  if (IsPortOpen(port) || port.Usb)
+    ClosePort(port);
   if (IsUsbName(name))
     OpenUsb(port);
   else

@@ -155,6 +155,12 @@ TEST_F(SerialPort, ClosePortClosesTheDeviceOnce) {
   ::close(other);
 }
 
+TEST_F(SerialPort, ReopeningWithoutCloseLeaksNothing) {
+  const int before = OpenDescriptors();
+  OpenPort(port.rec, pty.slaveName(), 9600);
+  EXPECT_EQ(OpenDescriptors(), before);
+}
+
 TEST(SerialLink, ClosePortOnAClosedRecordLeavesItReset) {
   TPortRec rec;
   rec.RxCount = 5;
