@@ -15,6 +15,7 @@
 #include "sim/line.h"
 #include "sim/line_backends.h"
 #include "sim_test_util.h"
+#include "testlib/pty_pair.h"
 #include "testlib/temp_dir.h"
 
 namespace tessel::testing {
@@ -102,6 +103,31 @@ TEST(SerialFaults, UnplugWithReplugDropsTheMiddleAndGoesOn) {
   std::this_thread::sleep_for(std::chrono::milliseconds(300));
   line->Write(ByteString(5, 'c'));
   EXPECT_EQ(kit.Read(100, 1000), ByteString(10, 'a') + ByteString(5, 'c'));
+}
+
+TEST(SerialEnds, AnExistingPtyByNameOrByDescriptor) {
+  PtyPair pty;  // the kit's end is the master here; the calculator takes the other
+  for (bool byName : {true, false}) {
+    int fd = byName ? -1 : ::open(pty.slaveName().c_str(), O_RDWR | O_NOCTTY | O_CLOEXEC);
+    sim::LinkOptions o =
+        byName ? sim::LinkOptions::Tty(pty.slaveName(), 0) : sim::LinkOptions::OnFd(fd, 0);
+    {
+      auto line = sim::OpenLine(o);
+      EXPECT_EQ(line->PortName(), pty.slaveName());
+      line->Write("to kit");
+      EXPECT_EQ(pty.Read(6, 2000), "to kit");
+      pty.Write("to calc");
+      EXPECT_EQ(line->Read(7, 2000), "to calc");
+    }
+    if (fd >= 0)
+      ::close(fd);
+  }
+  try {
+    sim::OpenLine(sim::LinkOptions::Tty("/dev/no-such-tty"));
+    FAIL() << "opened a missing device";
+  } catch (const Error& e) {
+    EXPECT_NE(std::string(e.what()).find("Cannot open /dev/no-such-tty"), std::string::npos);
+  }
 }
 
 struct FaultCase {
@@ -248,6 +274,23 @@ TEST(UsbSocket, UnplugRemovesTheDeviceAndReplugBringsItBack) {
   line->Write("y");
   EXPECT_EQ(ReadSocket(back, 1, 2000), "y");
   ::close(back);
+}
+
+TEST(UsbSocket, UnplugMidTransferCutsTheKitOffAndFailsTheRole) {
+  TempDir dir;
+  sim::LinkOptions o = sim::LinkOptions::Usb(dir.path().string());
+  o.faults.unplugAfterBytes = 500;
+  sim::VirtualCalculator calc(o, FastTiming());
+  calc.Start({sim::Action::Screen("pattern")});
+  int kit = Connect(calc.PortName());
+  ASSERT_GE(kit, 0);
+  EXPECT_EQ(ReadSocket(kit, 1090, 3000).size(), 500u);
+  ::close(kit);
+  ASSERT_TRUE(calc.WaitFor(3000));
+  sim::Result r = calc.result();
+  EXPECT_FALSE(r.success);
+  EXPECT_NE(r.summary.find("unplugged after 500 bytes"), std::string::npos) << r.summary;
+  EXPECT_FALSE(std::filesystem::exists(dir / "Rirar7+"));
 }
 
 TEST(UsbSocket, RefusesASecondCalculatorAndExplainsAMissingFolder) {

@@ -39,7 +39,8 @@ PeerProcess::PeerProcess(const std::string& shellCommand, const std::string& fol
 PeerProcess::~PeerProcess() {
   if (pid_ > 0) {
     ::kill(-pid_, SIGTERM);  // lets a Kermit remove its lock file
-    if (Wait(1000) < 0) return;
+    if (Wait(1000) < 0)
+      return;
   }
 }
 
