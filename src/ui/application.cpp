@@ -1,0 +1,100 @@
+#include "ui/application.h"
+
+#include <sys/socket.h>
+#include <unistd.h>
+#include <QApplication>
+#include <QLocale>
+#include <QSocketNotifier>
+#include <csignal>
+
+#include "ui/about_form.h"
+#include "ui/log_form.h"
+#include "ui/main_window.h"
+#include "ui/qt_ui_bridge.h"
+#include "ui/single_instance.h"
+#include "ui/status_form.h"
+#include "ui/ui_texts.h"
+
+namespace tessel {
+namespace {
+
+int signalPipe[2] = {-1, -1};
+
+void OnSignal(int) {
+  const char byte = 1;
+  [[maybe_unused]] ssize_t n = ::write(signalPipe[1], &byte, 1);
+}
+
+// SIGTERM and SIGINT close the window the ordinary way (settings saved,
+// workers stopped) instead of killing it mid-transfer.
+void CloseOnSignals(TFVelaDir& window) {
+  if (::socketpair(AF_UNIX, SOCK_STREAM, 0, signalPipe) != 0)
+    return;
+  auto* notifier = new QSocketNotifier(signalPipe[0], QSocketNotifier::Read, &window);
+  QObject::connect(notifier, &QSocketNotifier::activated, &window, [&window] {
+    char byte;
+    [[maybe_unused]] ssize_t n = ::read(signalPipe[0], &byte, 1);
+    window.close();
+  });
+  struct sigaction action = {};
+  action.sa_handler = OnSignal;
+  sigemptyset(&action.sa_mask);
+  action.sa_flags = SA_RESTART;
+  sigaction(SIGTERM, &action, nullptr);
+  sigaction(SIGINT, &action, nullptr);
+}
+
+}  // namespace
+
+std::string HelpFileNameFor(int language) {
+  switch (language) {
+    case QLocale::Dutch:
+      return "TesselDutch.chm";
+    case QLocale::French:
+      return "TesselFrench.chm";
+    case QLocale::German:
+      return "TesselGerman.chm";
+    case QLocale::Italian:
+      return "TesselItalian.chm";
+    case QLocale::Portuguese:
+      return "TesselPortuguese.chm";
+    case QLocale::Spanish:
+      return "TesselSpanish.chm";
+    default:
+      return "Tessel.chm";
+  }
+}
+
+int RunTessel(int argc, char** argv) {
+  QApplication app(argc, argv);
+  QApplication::setApplicationName(text::kAppTitle);
+  QApplication::setApplicationDisplayName(text::kAppTitle);
+  QApplication::setQuitOnLastWindowClosed(false);
+  app.setProperty("helpFile",
+                  QString::fromStdString(HelpFileNameFor(QLocale::system().language())));
+
+  SingleInstance instance;
+  if (!instance.Acquired())
+    return 0;
+
+  QtUiBridge bridge;
+  InstallUiBridge(&bridge);
+  int status = 0;
+  {
+    TFLogForm logForm;
+    TFCmStatus statusDialog;
+    statusDialog.SetLog(&logForm);
+    TFAboutForm aboutForm;
+    QStringList arguments = QApplication::arguments();
+    arguments.removeFirst();
+    TFVelaDir window(statusDialog, logForm, aboutForm, arguments);
+    CloseOnSignals(window);
+    window.show();
+    status = QApplication::exec();
+    // The window has stopped every worker on its way out.
+  }
+  InstallUiBridge(nullptr);
+  return status;
+}
+
+}  // namespace tessel

@@ -1,0 +1,121 @@
+// Connection choice and the poll that finds the calculator.
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QStringList>
+
+#include "link/link_helpers.h"
+#include "support/ticks.h"
+#include "ui/main_window.h"
+#include "ui/message_box.h"
+#include "ui/status_form.h"
+#include "ui/ui_texts.h"
+
+namespace tessel {
+namespace {
+
+bool StartsWithNoCase(const QString& text, const QString& prefix) {
+  return text.startsWith(prefix, Qt::CaseInsensitive);
+}
+
+}  // namespace
+
+void TFVelaDir::ReadCommandLine(const QStringList& arguments) {
+  if (arguments.isEmpty())
+    return;
+  const QString& first = arguments.first();
+  if (first.compare(UsbDeviceName, Qt::CaseInsensitive) == 0 || StartsWithNoCase(first, "COM"))
+    connectionName_ = first.toStdString();
+}
+
+void TFVelaDir::ComboBox1Click() {
+  ApplyDisplayState();
+  server_->StopKermitServer();
+  server_->Connect({});
+  connectionName_ = ComboBox1->currentText().toStdString();
+  lastPollError_.clear();
+  server_->Connect(connectionName_);
+  ApplyDisplayState();
+  const bool usb = ComboBox1->currentIndex() == 0;
+  tbtnRcve->setEnabled(usb && tbtnRcve->property("wired").toBool());
+  mnuRcveByWire->setEnabled(usb && mnuRcveByWire->property("wired").toBool());
+}
+
+void TFVelaDir::Timer2Timer() {
+  if (startupPending_ || closed_)
+    return;
+  Timer2.stop();
+  {
+    Reentry scope(*this);
+    Guarded(this, [this] {
+      if (CaptureRequested.load())
+        ShowCaptureFromPoll();
+      const uint32_t now = GetTickCount();
+      if (now - LastReceiveTick.load() > 5000) {
+        // The device's name in any case: a USB connection typed in lower case is
+        // probed like the listed one instead of failing to open every 5 s.
+        const bool usb =
+            QString::fromStdString(connectionName_).contains(UsbDeviceName, Qt::CaseInsensitive);
+        PollConnect(usb ? UsbDevicePresent(connectionName_) : true);
+      }
+    });
+    if (server_->PortName().empty())
+      SetDisplayState(dsNoDevice);
+    else if (busy_ || statusDialog_.Visible())
+      SetDisplayState(dsBusy);
+    else
+      SetDisplayState(dsReady);
+  }
+  if (!closed_)
+    Timer2.start();
+}
+
+void TFVelaDir::PollConnect(bool present) {
+  if (!present) {
+    const std::string notice = TakeLinkNotice();
+    server_->Connect({});
+    if (!notice.empty() && notice != lastPollError_) {
+      lastPollError_ = notice;
+      ShowStatusText(notice);
+    }
+    return;
+  }
+  LastReceiveTick.store(GetTickCount());
+  try {
+    server_->Connect(connectionName_);
+  } catch (const std::exception& e) {
+    // Reported once in the status line, not as a box every 5 seconds.
+    std::string line = DisplayText(e.what());
+    const std::string notice = TakeLinkNotice();
+    if (!notice.empty())
+      line += " " + notice;
+    if (line != lastPollError_) {
+      lastPollError_ = line;
+      ShowStatusText(line + text::kPollConnectFailed);
+    }
+    return;
+  }
+  lastPollError_.clear();
+  const bool captureVisible = CaptureWindow.Visible && CaptureWindow.Visible();
+  if (server_->PortName().empty() || captureVisible)
+    return;
+  // A server whose thread has ended on its own (a failed link) is not running.
+  if (server_->Kermit() && server_->Kermit()->Finished())
+    server_->StopKermitServer();
+  if (!server_->Kermit())
+    server_->StartKermitServer();
+}
+
+void TFVelaDir::ShowCaptureFromPoll() {
+  server_->StopKermitServer();
+  CaptureRequested.store(false);
+  QCoreApplication::processEvents();
+  if (!CaptureWindow.ShowCapture) {
+    ShowStatusText(text::kNoCaptureWindow);
+    return;
+  }
+  // The Kermit server has already read the dump's first byte.
+  CaptureWindow.ShowCapture(connectionName_, ByteString(1, '\x80'));
+}
+
+}  // namespace tessel

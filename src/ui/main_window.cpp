@@ -1,0 +1,299 @@
+#include "ui/main_window.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDir>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QSplitter>
+#include <QStatusBar>
+#include <QTreeView>
+
+#include "ui/about_form.h"
+#include "ui/find_folder_animation.h"
+#include "ui/log_form.h"
+#include "ui/message_box.h"
+#include "ui/settings_store.h"
+#include "ui/status_form.h"
+#include "ui/ui_texts.h"
+
+namespace tessel {
+
+TFVelaDir::Reentry::~Reentry() {
+  if (--window_.reentry_ == 0 && window_.closePending_)
+    QTimer::singleShot(0, &window_, [w = &window_] { w->close(); });
+}
+
+TFVelaDir::TFVelaDir(TFCmStatus& statusDialog, TFLogForm& logForm, TFAboutForm& aboutForm,
+                     const QStringList& arguments)
+    : statusDialog_(statusDialog),
+      logForm_(logForm),
+      aboutForm_(aboutForm),
+      romDialog_(std::make_unique<TFCmStatus>()),
+      WindowPosSave1(this) {
+  setObjectName("FVelaDir");
+  setWindowTitle(text::kMainCaption);
+  setGeometry(436, 176, 540, 417);
+  setMinimumSize(350, 375);
+  romDialog_->setObjectName("FCmStatusRom");
+  romDialog_->SetLog(&logForm_);
+
+  BuildActions();
+  BuildToolBar();
+  BuildMenus();
+  BuildPanel();
+
+  btnLog->hide();
+  btnLogPlace_->setVisible(false);
+  ComboBox1->addItems({UsbDeviceName, "COM1", "COM2"});
+  ComboBox1->setCurrentIndex(0);
+  CaptureRequested.store(false);
+  startupPending_ = true;
+  connectionName_ = UsbDeviceName;
+  ReadCommandLine(arguments);
+  mnuLogShow->setVisible(false);
+  logKeyState_ = 0;
+  currentPath_.clear();
+  SettingsKey = RegistryKey;
+
+  server_ = std::make_unique<TXModemServer>(statusDialog_, *romDialog_);
+  server_->SetKermitHandler([this](TKermit& sender) { KermitActivity(sender); });
+  server_->SetCaptureHandler([this] { RequestCapture(); });
+  server_->OnStatus = [this](TXModemServer&, const std::string& line, int, int, int, int) {
+    ShowStatusText(line);
+  };
+  server_->FrontEnd.SetBusy = [this](bool busy) { SetBusy(busy); };
+
+  lblPrompt->setText(QString::fromStdString(DisplayText(text::kDisconnectedPrompt)));
+  Animate2->hide();
+  Animate2->Stop();
+  displayState_ = -1;
+  SetDisplayState(dsNoDevice);
+
+  WindowPosSave1.SubKey = "VelaDir";
+  WindowPosSave1.RestoreLayout(true, true);
+  LoadSettings();
+  EnsureCaptureWindow();
+
+  Timer2.setInterval(300);
+  connect(&Timer2, &QTimer::timeout, this, [this] { Timer2Timer(); });
+  Timer2.start();
+  tmrAbout.setInterval(100);
+  connect(&tmrAbout, &QTimer::timeout, this, [this] { tmrAboutTimer(); });
+  FormResize();
+}
+
+TFVelaDir::~TFVelaDir() {
+  Timer2.stop();
+  tmrAbout.stop();
+  // Stops the Kermit server and closes the link before the dialogs go.
+  server_.reset();
+}
+
+void TFVelaDir::SetCommand(QAction* action, std::function<void()> handler) {
+  action->setProperty("wired", true);
+  connect(action, &QAction::triggered, this, [this, handler = std::move(handler)] {
+    Reentry scope(*this);
+    Guarded(this, handler);
+  });
+  ApplyDisplayState();
+}
+
+void TFVelaDir::SetEnabledIfWired(QAction* action, bool enabled) {
+  action->setEnabled(enabled && action->property("wired").toBool());
+}
+
+void TFVelaDir::SetBusy(bool busy) {
+  if (busy == busy_)
+    return;
+  busy_ = busy;
+  if (busy)
+    AddRecentFolder(false);
+}
+
+void TFVelaDir::ShowStatusText(const std::string& line) {
+  StatusText->setText(QString::fromStdString(DisplayText(line)));
+  QCoreApplication::processEvents();
+}
+
+void TFVelaDir::SetDisplayState(int state) {
+  if (state == displayState_)
+    return;
+  displayState_ = state;
+  if (state == dsNoDevice)
+    ShowStatusText({});
+  ApplyDisplayState();
+}
+
+void TFVelaDir::ApplyDisplayState() {
+  const bool connected = displayState_ != dsNoDevice;
+  const bool busy = displayState_ == dsBusy;
+  const bool ready = displayState_ == dsReady;
+  Splitter1->setVisible(busy || ready);
+  ShellTreeView1->setEnabled(ready);
+  ShellListView1->setEnabled(ready);
+  Splitter1->setEnabled(busy || ready);
+  lblPrompt->setVisible(!connected);
+  ComboBox1->setEnabled(!busy);
+  Animate2->setVisible(!connected);
+  if (connected)
+    Animate2->Stop();
+  else
+    Animate2->Play();
+  for (QAction* action :
+       {mnuCaptureScreen, tbtnScrnCapture, mnuNewFolder, mnuDelete, mnuRename, tbtnNewFolder})
+    SetEnabledIfWired(action, ready);
+  const bool usb = ComboBox1->currentIndex() == 0;
+  for (QAction* action : {tbtnRcve, mnuRcveByWire, DownloadCalculatorROM1})
+    SetEnabledIfWired(action, ready && usb);
+  for (QAction* action : {mnuContentsHelp, mnuCommHelp, mnuTroubleHelp})
+    SetEnabledIfWired(action, true);
+  RefreshRecentFolders(ready);
+}
+
+void TFVelaDir::EnsureCaptureWindow() {
+  if (MakeCaptureWindow && !CaptureWindow.ShowCapture)
+    MakeCaptureWindow();
+}
+
+void TFVelaDir::KermitActivity(TKermit& sender) {
+  busy_ = sender.Busy();
+  if (busy_) {
+    SetDisplayState(dsBusy);
+    AddRecentFolder(false);
+  } else {
+    SetDisplayState(dsReady);
+  }
+}
+
+void TFVelaDir::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
+  if (!startupPending_)
+    return;
+  TFCmStatus::SetMainWindow(this);
+  aboutForm_.SetMainWindow(this);
+  startupPending_ = false;
+}
+
+void TFVelaDir::changeEvent(QEvent* event) {
+  QMainWindow::changeEvent(event);
+  if (event->type() == QEvent::ActivationChange && isActiveWindow())
+    FormActivate();
+}
+
+void TFVelaDir::FormActivate() {
+  if (splashShown_)
+    return;
+  splashShown_ = true;
+  aboutStep_ = 0;
+  tmrAbout.setInterval(100);
+  tmrAbout.start();
+}
+
+void TFVelaDir::tmrAboutTimer() {
+  if (aboutStep_ == 0) {
+    aboutStep_ = 1;
+    tmrAbout.setInterval(500);
+    // Not exec(): a modal loop inside this tick would hold back the tick that closes it.
+    aboutForm_.open();
+  } else if (aboutStep_ == 1) {
+    aboutForm_.close();
+    aboutStep_ = 2;
+    tmrAbout.setInterval(100);
+  } else {
+    tmrAbout.stop();
+    ++aboutStep_;
+  }
+}
+
+void TFVelaDir::mnuAboutClick() {
+  aboutForm_.exec();
+}
+
+void TFVelaDir::mnuLogShowClick() {
+  logForm_.ShowLog();
+}
+
+void TFVelaDir::resizeEvent(QResizeEvent* event) {
+  QMainWindow::resizeEvent(event);
+  FormResize();
+}
+
+void TFVelaDir::FormResize() {
+  lblPrompt->move(6, lblPrompt->y());
+  const int left = (2 * lblPrompt->x() + lblPrompt->width() - Animate2->width()) / 2;
+  // 310 is measured from the form's client top; the panel starts below the tool bar.
+  const int top = 310 - Animate2->height() - Panel2->y();
+  Animate2->move(left, std::max(top, 0));
+}
+
+void TFVelaDir::keyPressEvent(QKeyEvent* event) {
+  FormKeyPress(event->text());
+  QMainWindow::keyPressEvent(event);
+}
+
+bool TFVelaDir::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::KeyPress && (watched == ShellListView1 || watched == btnLog)) {
+    auto* key = static_cast<QKeyEvent*>(event);
+    FormKeyPress(key->text());
+    // The list does no keyboard navigation and starts no command of its own.
+    return watched == ShellListView1;
+  }
+  return QMainWindow::eventFilter(watched, event);
+}
+
+void TFVelaDir::FormKeyPress(const QString& typed) {
+  if (typed.size() != 1)
+    return;
+  const QChar c = typed[0];
+  switch (logKeyState_) {
+    case 0:
+      logKeyState_ = c == 'l' ? 1 : 0;
+      break;
+    case 1:
+      logKeyState_ = c == 'o' ? 2 : 0;
+      break;
+    default:
+      logKeyState_ = 0;
+      if (c == 'g') {
+        mnuLogShow->setVisible(true);
+        btnLog->show();
+        btnLogPlace_->setVisible(true);
+        mnuLogShowClick();
+      }
+  }
+}
+
+void TFVelaDir::closeEvent(QCloseEvent* event) {
+  if (closed_) {
+    event->accept();
+    return;
+  }
+  if (reentry_ > 0) {
+    // A handler below us still waits for a transfer: cancel what can be
+    // cancelled and close once it has returned.
+    closePending_ = true;
+    if (statusDialog_.Visible())
+      statusDialog_.Cancel();
+    ShowStatusText(text::kClosingAfterTransfer);
+    event->ignore();
+    return;
+  }
+  closed_ = true;
+  Timer2.stop();
+  tmrAbout.stop();
+  Guarded(this, [this] { server_->Connect({}); });
+  Guarded(this, [this] { SaveSettings(); });
+  if (logForm_.isVisible())
+    logForm_.close();
+  if (CaptureWindow.Close)
+    CaptureWindow.Close();
+  WindowPosSave1.SaveLayout();
+  event->accept();
+  QCoreApplication::exit(0);
+}
+
+}  // namespace tessel

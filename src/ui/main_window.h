@@ -1,0 +1,199 @@
+#pragma once
+// The main window: tool bar with the connection list, the folder tree and
+// list of the PC side, the disconnected prompt, the status line; the poll
+// that finds the calculator, keeps the connection and the Kermit server
+// running and sets the display state; the recent folders of the File menu.
+//
+// Threads: everything on the UI thread. RequestCapture may be called from
+// any thread; the Kermit server's activity notices arrive through the UI
+// bridge.
+
+#include <QMainWindow>
+#include <QTimer>
+#include <array>
+#include <atomic>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "controller/transfer_controller.h"
+#include "ui/window_pos_save.h"
+
+class QAction;
+class QComboBox;
+class QFileSystemModel;
+class QFrame;
+class QLabel;
+class QMenu;
+class QPushButton;
+class QSplitter;
+class QToolBar;
+class QTreeView;
+
+namespace tessel {
+
+class FindFolderAnimation;
+class TFAboutForm;
+class TFCmStatus;
+class TFLogForm;
+
+enum TDisplayState { dsNoDevice = 0, dsBusy = 1, dsReady = 2 };
+
+// What the window needs of the screen capture window; supplied by it.
+struct CaptureWindowSeam {
+  std::function<bool()> Visible;
+  // Modal; returns when the capture window is closed.
+  std::function<void(const std::string& connectionName, const ByteString& initialData)> ShowCapture;
+  std::function<void()> Close;
+};
+
+class TFVelaDir : public QMainWindow {
+ public:
+  // The dialogs live as long as the window. arguments: the program's
+  // arguments after the program name (the first may name the connection).
+  TFVelaDir(TFCmStatus& statusDialog, TFLogForm& logForm, TFAboutForm& aboutForm,
+            const QStringList& arguments);
+  ~TFVelaDir() override;
+
+  // Operations other windows and the controller call.
+  void SetBusy(bool busy);
+  void ShowStatusText(const std::string& text);
+  void SetDisplayState(int state);
+  void ApplyDisplayState();
+  void RequestCapture() { CaptureRequested.store(true); }
+  void EnsureCaptureWindow();
+  void AddRecentFolder(bool enabled);
+  void RefreshRecentFolders(bool enabled);
+  void KermitActivity(TKermit& sender);
+
+  // Handlers.
+  void Timer2Timer();
+  void ComboBox1Click();
+  void ShellTreeView1Change();
+  void N1Click(int slot);  // slot 1..9
+  void mnuExitClick() { close(); }
+  void mnuLogShowClick();
+  void mnuAboutClick();
+  void tmrAboutTimer();
+  void FormKeyPress(const QString& typed);
+
+  // Makes path the tree's selected folder (the change handler then runs).
+  bool SelectFolder(const std::string& path);
+  std::string TreeFolder() const;
+  // A command of a later part of the window: enabled by the display state
+  // only once it has a handler.
+  void SetCommand(QAction* action, std::function<void()> handler);
+  // Supplied by the screen capture window.
+  CaptureWindowSeam CaptureWindow;
+  std::function<void()> MakeCaptureWindow;  // run by EnsureCaptureWindow
+
+  const std::string& ConnectionName() const { return connectionName_; }
+  int DisplayState() const { return displayState_; }
+  bool Busy() const { return busy_; }
+  const std::string& CurrentPath() const { return currentPath_; }
+  const std::array<std::string, 9>& RecentFolders() const { return recent_; }
+  TXModemServer& Server() { return *server_; }
+  int TreeWidth() const;
+
+  std::atomic<bool> CaptureRequested{false};
+
+  // Components, by their designer names (also their object names).
+  QToolBar* ToolBar;
+  QAction* tbtnNewFolder;
+  QAction* tbtnScrnCapture;
+  QAction* tbtnRcve;
+  QAction* tbtnExit;
+  QLabel* Label1;
+  QComboBox* ComboBox1;
+  QPushButton* btnLog;
+  QLabel* StatusText;  // the status bar's one panel
+  QFrame* Panel2;
+  QLabel* lblPrompt;
+  FindFolderAnimation* Animate2;
+  QSplitter* Splitter1;
+  QTreeView* ShellTreeView1;
+  QTreeView* ShellListView1;
+  QMenu* mnuFile;
+  QAction* mnuDelete;
+  QAction* mnuRename;
+  QAction* mnuNewFolder;
+  QAction* mnuCaptureScreen;
+  QAction* mnuRcveByWire;
+  QAction* mnuLogShow;
+  QAction* mnuMRUSeparator;
+  std::array<QAction*, 9> RecentItems{};
+  QAction* mnuExit;
+  QMenu* ROM1;
+  QAction* DownloadCalculatorROM1;
+  QMenu* Help1;
+  QAction* mnuContentsHelp;
+  QAction* mnuCommHelp;
+  QAction* mnuTroubleHelp;
+  QAction* mnuAbout;
+  QTimer Timer2;
+  QTimer tmrAbout;
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  void changeEvent(QEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void BuildActions();
+  void BuildToolBar();
+  void BuildMenus();
+  void BuildPanel();
+  void BuildFolderViews();
+  void LoadSettings();
+  void SaveSettings();
+  void FormResize();
+  void FormActivate();
+  void ReadCommandLine(const QStringList& arguments);
+  void ShowCaptureFromPoll();
+  void PollConnect(bool present);
+  void ShowListFolder(const std::string& path);
+  void SetEnabledIfWired(QAction* action, bool enabled);
+
+  // Runs a handler that may process messages; a close asked for meanwhile is
+  // carried out once the outermost such handler has returned.
+  class Reentry {
+   public:
+    explicit Reentry(TFVelaDir& window) : window_(window) { ++window_.reentry_; }
+    ~Reentry();
+    Reentry(const Reentry&) = delete;
+    Reentry& operator=(const Reentry&) = delete;
+
+   private:
+    TFVelaDir& window_;
+  };
+
+  TFCmStatus& statusDialog_;
+  TFLogForm& logForm_;
+  TFAboutForm& aboutForm_;
+  std::unique_ptr<TFCmStatus> romDialog_;
+  std::unique_ptr<TXModemServer> server_;
+  QAction* btnLogPlace_ = nullptr;  // btnLog's place on the tool bar
+  QFileSystemModel* treeModel_ = nullptr;
+  QFileSystemModel* listModel_ = nullptr;
+  TWindowPosSave WindowPosSave1;
+
+  std::string connectionName_;
+  bool busy_ = false;
+  int displayState_ = -1;
+  int logKeyState_ = 0;
+  std::string currentPath_;
+  int aboutStep_ = 0;
+  bool startupPending_ = true;
+  bool splashShown_ = false;
+  std::array<std::string, 9> recent_;
+  int treeWidth_ = 180;
+  std::string lastPollError_;
+  int reentry_ = 0;
+  bool closePending_ = false;
+  bool closed_ = false;
+};
+
+}  // namespace tessel

@@ -1,0 +1,207 @@
+// The main window's components: tool bar, menus, status line and panel.
+
+#include <QAction>
+#include <QComboBox>
+#include <QFrame>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QSplitter>
+#include <QStatusBar>
+#include <QStyle>
+#include <QToolBar>
+#include <QTreeView>
+
+#include "ui/find_folder_animation.h"
+#include "ui/main_window.h"
+#include "ui/message_box.h"
+#include "ui/ui_texts.h"
+
+namespace tessel {
+namespace {
+
+// The tool bar's pictures by their image index.
+QIcon ToolImage(const QWidget* owner, int index) {
+  QStyle* style = owner->style();
+  switch (index) {
+    case 0:
+      return style->standardIcon(QStyle::SP_DesktopIcon);
+    case 2:
+      return style->standardIcon(QStyle::SP_FileDialogNewFolder);
+    case 4:
+      return style->standardIcon(QStyle::SP_DialogCloseButton);
+    case 5:
+      return style->standardIcon(QStyle::SP_ArrowDown);
+    default:
+      return {};
+  }
+}
+
+QAction* MakeAction(QObject* owner, const char* name, const QString& caption,
+                    const char* hint = nullptr) {
+  auto* action = new QAction(caption, owner);
+  action->setObjectName(name);
+  if (hint) {
+    action->setToolTip(hint);
+    action->setStatusTip(hint);
+  }
+  return action;
+}
+
+}  // namespace
+
+void TFVelaDir::BuildActions() {
+  tbtnNewFolder = MakeAction(this, "tbtnNewFolder", text::kMenuNewFolder, text::kHintNewFolder);
+  tbtnNewFolder->setIcon(ToolImage(this, 2));
+  tbtnScrnCapture =
+      MakeAction(this, "tbtnScrnCapture", text::kMenuCaptureScreen, text::kHintScrnCapture);
+  tbtnScrnCapture->setIcon(ToolImage(this, 0));
+  tbtnRcve = MakeAction(this, "tbtnRcve", text::kMenuRcveByWire, text::kHintRcve);
+  tbtnRcve->setIcon(ToolImage(this, 5));
+  tbtnExit = MakeAction(this, "tbtnExit", "Exit", text::kHintExit);
+  tbtnExit->setIcon(ToolImage(this, 4));
+  connect(tbtnExit, &QAction::triggered, this, [this] { mnuExitClick(); });
+}
+
+void TFVelaDir::BuildToolBar() {
+  ToolBar = addToolBar("ToolBar");
+  ToolBar->setObjectName("ToolBar");
+  ToolBar->setMovable(false);
+  ToolBar->setFloatable(false);
+  ToolBar->setIconSize(QSize(16, 16));
+  ToolBar->setContextMenuPolicy(Qt::PreventContextMenu);
+  for (QAction* action : {tbtnNewFolder, tbtnScrnCapture, tbtnRcve, tbtnExit}) {
+    ToolBar->addAction(action);
+    ToolBar->widgetForAction(action)->setObjectName(action->objectName());
+  }
+  ToolBar->addSeparator();
+  ToolBar->addSeparator();
+
+  Label1 = new QLabel(text::kConnectUsing, ToolBar);
+  Label1->setObjectName("Label1");
+  Label1->setAlignment(Qt::AlignVCenter);
+  Label1->setContentsMargins(4, 0, 4, 0);
+  ToolBar->addWidget(Label1);
+  ComboBox1 = new QComboBox(ToolBar);
+  ComboBox1->setObjectName("ComboBox1");
+  ComboBox1->setFocusPolicy(Qt::NoFocus);
+  ComboBox1->setMinimumWidth(92);
+  ToolBar->addWidget(ComboBox1);
+  connect(ComboBox1, &QComboBox::activated, this, [this] {
+    Reentry scope(*this);
+    Guarded(this, [this] { ComboBox1Click(); });
+  });
+
+  btnLog = new QPushButton(text::kMenuLog, ToolBar);
+  btnLog->setObjectName("btnLog");
+  btnLog->setFixedWidth(77);
+  btnLog->setToolTip(text::kHintLog);
+  btnLog->setStatusTip(text::kHintLog);
+  btnLog->installEventFilter(this);
+  // A widget action, so hiding it hides its place on the tool bar too.
+  btnLogPlace_ = ToolBar->addWidget(btnLog);
+  connect(btnLog, &QPushButton::clicked, this, [this] { mnuLogShowClick(); });
+}
+
+void TFVelaDir::BuildMenus() {
+  mnuFile = menuBar()->addMenu(text::kMenuFile);
+  mnuFile->setObjectName("mnuFile");
+  mnuFile->setToolTipsVisible(true);
+  mnuDelete = MakeAction(this, "mnuDelete", text::kMenuDelete, text::kHintDelete);
+  mnuRename = MakeAction(this, "mnuRename", text::kMenuRename);
+  mnuNewFolder = MakeAction(this, "mnuNewFolder", text::kMenuNewFolder);
+  mnuCaptureScreen =
+      MakeAction(this, "mnuCaptureScreen", text::kMenuCaptureScreen, text::kHintCaptureScreen);
+  mnuRcveByWire = MakeAction(this, "mnuRcveByWire", text::kMenuRcveByWire, text::kHintRcve);
+  mnuLogShow = MakeAction(this, "mnuLogShow", text::kMenuLog);
+  connect(mnuLogShow, &QAction::triggered, this, [this] { mnuLogShowClick(); });
+  mnuExit = MakeAction(this, "mnuExit", text::kMenuExit);
+  connect(mnuExit, &QAction::triggered, this, [this] { mnuExitClick(); });
+
+  mnuFile->addAction(mnuDelete);
+  mnuFile->addAction(mnuRename);
+  mnuFile->addAction(mnuNewFolder);
+  mnuFile->addSeparator();
+  mnuFile->addAction(mnuCaptureScreen);
+  mnuFile->addAction(mnuRcveByWire);
+  mnuFile->addAction(mnuLogShow);
+  mnuMRUSeparator = mnuFile->addSeparator();
+  mnuMRUSeparator->setObjectName("mnuMRUSeparator");
+  for (int k = 1; k <= 9; ++k) {
+    QAction* item = MakeAction(this, "", QString("&%1 ").arg(k));
+    item->setObjectName(QString("N%1").arg(k));
+    connect(item, &QAction::triggered, this, [this, k] {
+      Reentry scope(*this);
+      Guarded(this, [this, k] { N1Click(k); });
+    });
+    mnuFile->addAction(item);
+    RecentItems[k - 1] = item;
+  }
+  mnuFile->addSeparator();
+  mnuFile->addAction(mnuExit);
+
+  ROM1 = menuBar()->addMenu(text::kMenuRom);
+  ROM1->setObjectName("ROM1");
+  DownloadCalculatorROM1 = MakeAction(this, "DownloadCalculatorROM1", text::kMenuDownloadRom);
+  ROM1->addAction(DownloadCalculatorROM1);
+
+  Help1 = menuBar()->addMenu(text::kMenuHelp);
+  Help1->setObjectName("Help1");
+  mnuContentsHelp = MakeAction(this, "mnuContentsHelp", text::kMenuContentsHelp);
+  mnuCommHelp = MakeAction(this, "mnuCommHelp", text::kMenuCommHelp);
+  mnuCommHelp->setProperty("helpContext", 125001);
+  mnuTroubleHelp = MakeAction(this, "mnuTroubleHelp", text::kMenuTroubleHelp);
+  mnuAbout = MakeAction(this, "mnuAbout", text::kMenuAbout);
+  connect(mnuAbout, &QAction::triggered, this, [this] { mnuAboutClick(); });
+  Help1->addAction(mnuContentsHelp);
+  Help1->addSeparator();
+  Help1->addAction(mnuCommHelp);
+  Help1->addAction(mnuTroubleHelp);
+  Help1->addSeparator();
+  Help1->addAction(mnuAbout);
+
+  // The commands of the folder, transfer and help parts get their handlers
+  // from those parts (SetCommand); until then they stay disabled.
+  for (QAction* action :
+       {mnuDelete, mnuRename, mnuNewFolder, mnuCaptureScreen, mnuRcveByWire, DownloadCalculatorROM1,
+        mnuContentsHelp, mnuCommHelp, mnuTroubleHelp, tbtnNewFolder, tbtnScrnCapture, tbtnRcve})
+    action->setEnabled(false);
+}
+
+void TFVelaDir::BuildPanel() {
+  StatusText = new QLabel(this);
+  StatusText->setObjectName("StatusText");
+  StatusText->setMinimumWidth(350);
+  statusBar()->setObjectName("StatusBar");
+  statusBar()->setProperty("helpContext", 125002);
+  statusBar()->addWidget(StatusText, 1);
+
+  Panel2 = new QFrame(this);
+  Panel2->setObjectName("Panel2");
+  Panel2->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  setCentralWidget(Panel2);
+
+  lblPrompt = new QLabel(Panel2);
+  lblPrompt->setObjectName("lblPrompt");
+  lblPrompt->setGeometry(6, 5, 260, 400);
+  lblPrompt->setWordWrap(true);
+  lblPrompt->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  QFont promptFont = lblPrompt->font();
+  promptFont.setPixelSize(13);
+  lblPrompt->setFont(promptFont);
+  // Wide enough for the prompt's longest line in this platform's font.
+  lblPrompt->resize(
+      std::max(260, QFontMetrics(promptFont)
+                            .horizontalAdvance("        (check if the warning indicator is set).") +
+                        16),
+      400);
+
+  Animate2 = new FindFolderAnimation(Panel2);
+  Animate2->setObjectName("Animate2");
+  Animate2->setProperty("helpContext", 1);
+  Animate2->hide();
+
+  BuildFolderViews();
+}
+
+}  // namespace tessel
