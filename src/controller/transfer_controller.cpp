@@ -116,6 +116,8 @@ void TXModemServer::Connect(const std::string& name) {
   const std::string portName = ConnectionPortName(name);
   if (IsPortOpen(port_) && portName_ == portName)
     return;
+  // The server reads the link: closing it under a running server races its read.
+  StopKermitServer();
   ClosePort(port_);
   portName_ = portName;
   if (portName_.empty()) {

@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QStyle>
 
 #include "ui/ui_texts.h"
@@ -89,10 +90,10 @@ TFAboutForm::TFAboutForm(QWidget* parent) : QDialog(parent) {
   setFixedSize(322, 238);
 }
 
-void TFAboutForm::setVisible(bool visible) {
-  if (visible && !isVisible())
-    FormShow();
-  QDialog::setVisible(visible);
+void TFAboutForm::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  // Here the frame is known, so the centring counts it as the main window's does.
+  FormShow();
 }
 
 void TFAboutForm::FormShow() {

@@ -17,11 +17,13 @@ class TFAboutForm : public QDialog {
   explicit TFAboutForm(QWidget* parent = nullptr);
 
   void SetMainWindow(QWidget* mainWindow) { mainWindow_ = mainWindow; }
-  void setVisible(bool visible) override;
 
   QLabel* Image1;
   QLabel* Label1;
   QPushButton* btnOK;
+
+ protected:
+  void showEvent(QShowEvent* event) override;
 
  private:
   void FormShow();

@@ -88,6 +88,7 @@ int RunTessel(int argc, char** argv) {
     QStringList arguments = QApplication::arguments();
     arguments.removeFirst();
     TFVelaDir window(statusDialog, logForm, aboutForm, arguments);
+    window.OnClosed = [] { QCoreApplication::exit(0); };
     CloseOnSignals(window);
     window.show();
     status = QApplication::exec();

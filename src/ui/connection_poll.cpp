@@ -6,6 +6,7 @@
 
 #include "link/link_helpers.h"
 #include "support/ticks.h"
+#include "ui/log_form.h"
 #include "ui/main_window.h"
 #include "ui/message_box.h"
 #include "ui/status_form.h"
@@ -76,8 +77,10 @@ void TFVelaDir::PollConnect(bool present) {
     server_->Connect({});
     if (!notice.empty() && notice != lastPollError_) {
       lastPollError_ = notice;
-      ShowStatusText(notice);
+      logForm_.AddLine(notice);
     }
+    if (!notice.empty())
+      ShowStatusText(notice);
     return;
   }
   LastReceiveTick.store(GetTickCount());
@@ -89,10 +92,12 @@ void TFVelaDir::PollConnect(bool present) {
     const std::string notice = TakeLinkNotice();
     if (!notice.empty())
       line += " " + notice;
+    // The controller clears the status line on a failed open: show it again.
     if (line != lastPollError_) {
       lastPollError_ = line;
-      ShowStatusText(line + text::kPollConnectFailed);
+      logForm_.AddLine(line);
     }
+    ShowStatusText(line + text::kPollConnectFailed);
     return;
   }
   lastPollError_.clear();

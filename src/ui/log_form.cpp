@@ -91,10 +91,15 @@ void TFLogForm::reject() {
   close();
 }
 
+void TFLogForm::CloseForm() {
+  WindowPosSave1.SaveLayout();
+  hide();
+}
+
 void TFLogForm::closeEvent(QCloseEvent* event) {
   // Saved while still shown: a log open at the program's close comes back.
   WindowPosSave1.SaveLayout();
-  QDialog::closeEvent(event);
+  event->accept();
 }
 
 }  // namespace tessel

@@ -24,6 +24,8 @@ class TFLogForm : public QDialog {
   // Shows it (restored to its normal size) with the keyboard focus.
   void ShowLog();
   void reject() override;  // Esc closes like OK
+  // The close at the program's end: saves the layout (visible or not), hides.
+  void CloseForm();
 
   QPlainTextEdit* Memo1;
   QPushButton* btnClear;

@@ -287,13 +287,13 @@ void TFVelaDir::closeEvent(QCloseEvent* event) {
   tmrAbout.stop();
   Guarded(this, [this] { server_->Connect({}); });
   Guarded(this, [this] { SaveSettings(); });
-  if (logForm_.isVisible())
-    logForm_.close();
+  logForm_.CloseForm();
   if (CaptureWindow.Close)
     CaptureWindow.Close();
   WindowPosSave1.SaveLayout();
   event->accept();
-  QCoreApplication::exit(0);
+  if (OnClosed)
+    OnClosed();
 }
 
 }  // namespace tessel

@@ -86,6 +86,8 @@ class TFVelaDir : public QMainWindow {
   // Supplied by the screen capture window.
   CaptureWindowSeam CaptureWindow;
   std::function<void()> MakeCaptureWindow;  // run by EnsureCaptureWindow
+  // Runs at the end of the close, when every worker has stopped: ends the program.
+  std::function<void()> OnClosed;
 
   const std::string& ConnectionName() const { return connectionName_; }
   int DisplayState() const { return displayState_; }

@@ -55,10 +55,11 @@ void TFCmStatus::SetMainWindow(QWidget* mainWindow) {
 }
 
 void TFCmStatus::setVisible(bool visible) {
-  if (visible && !isVisible())
-    FormShow();
+  const bool showing = visible && !isVisible();
   QDialog::setVisible(visible);
   SetVisible(isVisible());
+  if (showing)
+    FormShow();  // the frame is known once shown, so the centring counts it
 }
 
 void TFCmStatus::Start(const std::string& caption, bool showCancel) {

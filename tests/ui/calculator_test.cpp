@@ -1,0 +1,136 @@
+// The window serving the virtual calculator on the socket USB device: found
+// when plugged in, busy during its transfers and ready again after them, lost
+// when unplugged, and let go on close.
+
+#include <QComboBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QStatusBar>
+#include <filesystem>
+#include <fstream>
+
+#include "sim/virtual_calculator.h"
+#include "support/files.h"
+#include "ui/find_folder_animation.h"
+#include "ui_fixture.h"
+
+namespace tessel::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+class CalculatorTest : public WindowTest {
+ protected:
+  CalculatorTest() {
+    fs::create_directories(pc);
+    fs::create_directories(calcSide);
+    auto settings = Settings();
+    settings->setValue("dir", QString::fromStdString(pc.string()));
+  }
+  ~CalculatorTest() override {
+    window.reset();
+    calc.reset();
+  }
+
+  void Plug() {
+    sim::Timing timing;
+    timing.startWaitMs = 20000;
+    timing.packetTimeoutMs = 1000;
+    calc = std::make_unique<sim::VirtualCalculator>(sim::LinkOptions::Usb(dir.path().string()),
+                                                    timing);
+  }
+
+  fs::path pc = dir.path() / "pc";
+  fs::path calcSide = dir.path() / "calculator";
+  std::unique_ptr<sim::VirtualCalculator> calc;
+};
+
+TEST_F(CalculatorTest, ServesTheCalculatorFromPlugInToUnplug) {
+  const std::string notes = (calcSide / "NOTES.TXT").string();
+  SaveStringToFile("Notes from the calculator\r\n", notes);
+  SaveStringToFile("a program for the calculator", (pc / "DEMO.PRG").string());
+
+  TFVelaDir& w = Make();
+  w.show();
+  Serve(700);
+  EXPECT_EQ(w.DisplayState(), dsNoDevice);
+  EXPECT_TRUE(w.lblPrompt->isVisible());
+  EXPECT_TRUE(w.Animate2->Playing());
+
+  Plug();
+  ASSERT_TRUE(WaitUntil([&] { return w.DisplayState() == dsReady && w.Server().Kermit(); }, 3000));
+  EXPECT_EQ(w.Server().PortName(), "RIRAR7+");
+  EXPECT_FALSE(w.lblPrompt->isVisible());
+  EXPECT_TRUE(w.StatusText->text().contains("Device connected on RIRAR7+"));
+
+  calc->Start(
+      {sim::Action::SendFiles({notes}), sim::Action::GetFile("DEMO.PRG", calcSide.string())});
+  bool sawBusy = false;
+  ASSERT_TRUE(WaitUntil(
+      [&] {
+        sawBusy = sawBusy || w.DisplayState() == dsBusy;
+        return calc->WaitFor(0);
+      },
+      30000));
+  EXPECT_TRUE(calc->result().success) << calc->result().summary;
+  EXPECT_TRUE(sawBusy);
+  EXPECT_EQ(LoadFileToString((pc / "NOTES.TXT").string()), "Notes from the calculator\r\n");
+  EXPECT_EQ(LoadFileToString((calcSide / "DEMO.PRG").string()), "a program for the calculator");
+  EXPECT_EQ(w.RecentFolders()[0], pc.string());
+  EXPECT_FALSE(log.Memo1->toPlainText().isEmpty());  // the status texts went to the log
+
+  // Ready again about four seconds after the last transfer.
+  EXPECT_TRUE(WaitUntil([&] { return w.DisplayState() == dsReady; }, 6500));
+  EXPECT_TRUE(w.RecentItems[0]->isEnabled());
+
+  // Unplugged: noticed at the first poll 5 seconds after the last byte.
+  calc->Unplug();
+  ASSERT_TRUE(WaitUntil([&] { return w.DisplayState() == dsNoDevice; }, 9000));
+  EXPECT_EQ(w.Server().Kermit(), nullptr);
+  EXPECT_FALSE(IsPortOpen(CommPort));
+}
+
+TEST_F(CalculatorTest, ALowerCaseDeviceNameOnTheCommandLineIsTheUsbDevice) {
+  TFVelaDir& w = Make({"rirar7+"});
+  w.show();
+  Serve(700);
+  EXPECT_EQ(w.DisplayState(), dsNoDevice);
+  EXPECT_TRUE(boxes.empty());
+  EXPECT_FALSE(w.StatusText->text().contains("unable"));
+
+  Plug();
+  ASSERT_TRUE(WaitUntil([&] { return w.DisplayState() == dsReady && w.Server().Kermit(); }, 3000));
+}
+
+TEST_F(CalculatorTest, CloseStopsTheServerAndClosesTheLink) {
+  TFVelaDir& w = Make();
+  bool closed = false;
+  w.OnClosed = [&] { closed = true; };
+  w.show();
+  Plug();
+  ASSERT_TRUE(WaitUntil([&] { return w.Server().Kermit() != nullptr; }, 3000));
+  w.close();
+  EXPECT_TRUE(closed);
+  EXPECT_EQ(w.Server().Kermit(), nullptr);
+  EXPECT_FALSE(IsPortOpen(CommPort));
+  EXPECT_EQ(Settings()->value("dir").toString().toStdString(), pc.string());
+}
+
+TEST_F(CalculatorTest, ChoosingTheConnectionAgainReopensIt) {
+  TFVelaDir& w = Make();
+  w.show();
+  Plug();
+  ASSERT_TRUE(WaitUntil([&] { return w.Server().Kermit() != nullptr; }, 3000));
+  w.ComboBox1->setCurrentIndex(0);
+  emit w.ComboBox1->activated(0);
+  EXPECT_EQ(w.Server().Kermit(), nullptr);  // the poll starts it again
+  EXPECT_EQ(w.Server().PortName(), "RIRAR7+");
+  EXPECT_TRUE(boxes.empty());
+  // The reopened link counts as silent from the last byte; the server returns
+  // with the poll that next checks the device.
+  LastReceiveTick.store(0);
+  EXPECT_TRUE(WaitUntil([&] { return w.Server().Kermit() != nullptr; }, 3000));
+}
+
+}  // namespace
+}  // namespace tessel::testing

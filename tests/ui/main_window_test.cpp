@@ -1,0 +1,298 @@
+// The main window on its own: start without settings, the stored settings,
+// the display states, the log unlock, the recent folders and the command line.
+
+#include <QComboBox>
+#include <QDir>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QSplitter>
+#include <QTreeView>
+#include <filesystem>
+
+#include "ui/find_folder_animation.h"
+#include "ui_fixture.h"
+
+namespace tessel::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+class MainWindowTest : public WindowTest {
+ protected:
+  std::string Folder(const std::string& name) {
+    fs::create_directories(dir.path() / name);
+    return (dir.path() / name).string();
+  }
+  // Visible recent items' captions, in menu order.
+  std::vector<std::string> RecentCaptions() const {
+    std::vector<std::string> captions;
+    for (QAction* item : window->RecentItems)
+      if (item->isVisible())
+        captions.push_back(item->text().toStdString());
+    return captions;
+  }
+  void TransferIn(const std::string& folder) {
+    window->Server().SetFolder(folder);
+    window->AddRecentFolder(true);
+  }
+  void Type(QObject* target, const std::string& keys) {
+    for (char c : keys) {
+      QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(QChar(c)));
+      QCoreApplication::sendEvent(target, &press);
+    }
+  }
+};
+
+TEST_F(MainWindowTest, StartsWithoutSettingsAtTheCurrentFolderAndNoDevice) {
+  TFVelaDir& w = Make();
+  EXPECT_EQ(w.windowTitle(), "Vela Q8s,Q7s,Q7+Calculator Connectivity Kit");
+  EXPECT_EQ(w.TreeFolder(), QDir::toNativeSeparators(QDir::currentPath()).toStdString());
+  EXPECT_EQ(w.Server().Folder(), w.TreeFolder());
+  EXPECT_EQ(w.CurrentPath(), w.TreeFolder());
+  EXPECT_EQ(w.TreeWidth(), 180);
+  EXPECT_TRUE(RecentCaptions().empty());
+  EXPECT_FALSE(w.mnuMRUSeparator->isVisible());
+  EXPECT_EQ(w.ComboBox1->count(), 3);
+  EXPECT_EQ(w.ComboBox1->currentText(), "Rirar7+");
+  EXPECT_EQ(w.ConnectionName(), "Rirar7+");
+  EXPECT_EQ(w.DisplayState(), dsNoDevice);
+  EXPECT_TRUE(w.lblPrompt->isVisibleTo(&w));
+  EXPECT_TRUE(w.lblPrompt->text().startsWith("The calculator appears to be disconnected. \n"));
+  EXPECT_TRUE(w.Animate2->isVisibleTo(&w));
+  EXPECT_TRUE(w.Animate2->Playing());
+  EXPECT_FALSE(w.Splitter1->isVisibleTo(&w));
+  EXPECT_FALSE(w.btnLog->isVisibleTo(&w));
+  EXPECT_FALSE(w.mnuLogShow->isVisible());
+  EXPECT_EQ(w.tbtnRcve->toolTip(), "Receive Pakett (By Wire) to the PC");
+  EXPECT_EQ(w.tbtnRcve->statusTip(), w.tbtnRcve->toolTip());
+}
+
+TEST_F(MainWindowTest, CloseSavesTheSettingsThatTheNextStartReads) {
+  const std::string pc = Folder("pc"), other = Folder("other");
+  {
+    TFVelaDir& w = Make();
+    w.show();
+    ASSERT_TRUE(w.SelectFolder(pc));
+    TransferIn(other);
+    TransferIn(pc);
+    w.SetDisplayState(dsReady);
+    w.Splitter1->setSizes({150, 300});
+    w.close();
+    EXPECT_FALSE(w.isVisible());
+  }
+  auto settings = Settings();
+  EXPECT_EQ(settings->value("dir").toString().toStdString(), pc);
+  EXPECT_EQ(settings->value("DirWidthSplit").toString(), "150");
+  EXPECT_EQ(settings->value("ldir1").toString().toStdString(), pc);
+  EXPECT_EQ(settings->value("ldir2").toString().toStdString(), other);
+  for (int n = 3; n <= 9; ++n) {
+    const QString name = QString("ldir%1").arg(n);
+    EXPECT_TRUE(settings->contains(name));
+    EXPECT_TRUE(settings->value(name).toString().isEmpty());
+  }
+
+  window.reset();
+  TFVelaDir& again = Make();
+  EXPECT_EQ(again.TreeFolder(), pc);
+  EXPECT_EQ(again.Server().Folder(), pc);
+  EXPECT_EQ(again.TreeWidth(), 150);
+  EXPECT_EQ(again.RecentFolders()[0], pc);
+  EXPECT_EQ(again.RecentFolders()[1], other);
+}
+
+TEST_F(MainWindowTest, AStoredFolderThatIsGoneLeavesTheCurrentFolder) {
+  {
+    auto settings = Settings();
+    settings->setValue("dir", QString::fromStdString(dir / "gone"));
+    settings->setValue("DirWidthSplit", "wide");
+  }
+  TFVelaDir& w = Make();
+  EXPECT_EQ(w.TreeFolder(), QDir::toNativeSeparators(QDir::currentPath()).toStdString());
+  EXPECT_EQ(w.TreeWidth(), 180);
+}
+
+TEST_F(MainWindowTest, TypingLogUnlocksTheLogWindow) {
+  struct Case {
+    const char* typed;
+    bool unlocks;
+  } cases[] = {{"log", true}, {"lxog", false}, {"llog", false}, {"xlog", true}, {"LOG", false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    window.reset();
+    log.hide();
+    TFVelaDir& w = Make();
+    Type(w.ShellListView1, c.typed);
+    EXPECT_EQ(w.mnuLogShow->isVisible(), c.unlocks);
+    EXPECT_EQ(w.btnLog->isVisibleTo(&w), c.unlocks);
+    EXPECT_EQ(log.isVisible(), c.unlocks);
+  }
+}
+
+TEST_F(MainWindowTest, DisplayStatesSetTheControls) {
+  TFVelaDir& w = Make();
+  w.show();
+  w.SetCommand(w.mnuNewFolder, [] {});
+  w.SetCommand(w.tbtnRcve, [] {});
+  struct Case {
+    int state;
+    bool views, viewsEnabled, prompt, combo, commands;
+  } cases[] = {
+      {dsNoDevice, false, false, true, true, false},
+      {dsBusy, true, false, false, false, false},
+      {dsReady, true, true, false, true, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.state);
+    w.SetDisplayState(c.state);
+    EXPECT_EQ(w.ShellTreeView1->isVisible(), c.views);
+    EXPECT_EQ(w.ShellListView1->isVisible(), c.views);
+    EXPECT_EQ(w.ShellTreeView1->isEnabled(), c.viewsEnabled);
+    EXPECT_EQ(w.ShellListView1->isEnabled(), c.viewsEnabled);
+    EXPECT_EQ(w.lblPrompt->isVisible(), c.prompt);
+    EXPECT_EQ(w.Animate2->isVisible(), c.prompt);
+    EXPECT_EQ(w.Animate2->Playing(), c.prompt);
+    EXPECT_EQ(w.ComboBox1->isEnabled(), c.combo);
+    EXPECT_EQ(w.mnuNewFolder->isEnabled(), c.commands);
+    EXPECT_EQ(w.tbtnRcve->isEnabled(), c.commands);
+    // Commands without a handler yet stay off; Exit and About never go off.
+    EXPECT_FALSE(w.mnuDelete->isEnabled());
+    EXPECT_FALSE(w.DownloadCalculatorROM1->isEnabled());
+    EXPECT_TRUE(w.mnuExit->isEnabled());
+    EXPECT_TRUE(w.mnuAbout->isEnabled());
+  }
+  // The serial ports have no receive by wire.
+  w.ComboBox1->setCurrentIndex(1);
+  w.ApplyDisplayState();
+  EXPECT_FALSE(w.tbtnRcve->isEnabled());
+  EXPECT_TRUE(w.mnuNewFolder->isEnabled());
+}
+
+TEST_F(MainWindowTest, TransfersMoveTheirFolderToTheTopOfTheRecentFolders) {
+  TFVelaDir& w = Make();
+  const std::string a = Folder("A"), b = Folder("B"), c = Folder("C");
+  for (const std::string& f : {c, b, a}) TransferIn(f);
+  TransferIn(b);
+  EXPECT_EQ(RecentCaptions(), (std::vector<std::string>{"&1 " + b, "&2 " + a, "&3 " + c}));
+  EXPECT_TRUE(w.mnuMRUSeparator->isVisible());
+  TransferIn(b);
+  EXPECT_EQ(RecentCaptions(), (std::vector<std::string>{"&1 " + b, "&2 " + a, "&3 " + c}));
+
+  std::vector<std::string> nine;
+  for (int i = 9; i >= 1; --i) nine.push_back(Folder("F" + std::to_string(i)));
+  for (const std::string& f : nine) TransferIn(f);  // F1 first, F9 last
+  TransferIn(Folder("F10"));
+  EXPECT_EQ(w.RecentFolders()[0], Folder("F10"));
+  EXPECT_EQ(w.RecentFolders()[8], Folder("F8"));  // F9 dropped
+
+  TransferIn(w.RecentFolders()[4]);  // the fifth (F4) to the top, the ninth dropped
+  EXPECT_EQ(w.RecentFolders()[0], Folder("F4"));
+  EXPECT_EQ(w.RecentFolders()[1], Folder("F10"));
+  EXPECT_EQ(w.RecentFolders()[4], Folder("F3"));
+  EXPECT_EQ(w.RecentFolders()[5], Folder("F5"));
+  EXPECT_EQ(w.RecentFolders()[7], Folder("F7"));
+  EXPECT_TRUE(w.RecentFolders()[8].empty());
+  EXPECT_EQ(RecentCaptions().size(), 8u);
+
+  TransferIn(Folder("case"));
+  TransferIn(Folder("CASE"));
+  EXPECT_EQ(w.RecentFolders()[0], Folder("CASE"));
+  EXPECT_EQ(w.RecentFolders()[1], Folder("case"));
+}
+
+TEST_F(MainWindowTest, ARecentFolderThatIsGoneIsReportedOnceAndDropped) {
+  TFVelaDir& w = Make();
+  const std::string kept = Folder("kept"), gone = Folder("gone");
+  TransferIn(kept);
+  TransferIn(gone);
+  fs::remove(gone);
+  w.SetDisplayState(dsReady);
+  w.RecentItems[0]->trigger();
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0], "Error: Error, the folder \"" + gone + "\" does not exist.");
+  EXPECT_EQ(RecentCaptions(), (std::vector<std::string>{"&1 " + kept}));
+
+  w.RecentItems[0]->trigger();
+  EXPECT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(w.TreeFolder(), kept);
+  EXPECT_EQ(w.Server().Folder(), kept);
+}
+
+TEST_F(MainWindowTest, TheFirstArgumentMayNameTheConnection) {
+  struct Case {
+    QStringList arguments;
+    const char* connection;
+  } cases[] = {
+      {{}, "Rirar7+"},      {{"COM2"}, "COM2"}, {{"rirar7+"}, "rirar7+"},   {{"LPT1"}, "Rirar7+"},
+      {{"com12"}, "com12"}, {{"COM"}, "COM"},   {{"x", "COM1"}, "Rirar7+"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.connection);
+    window.reset();
+    TFVelaDir& w = Make(c.arguments);
+    EXPECT_EQ(w.ConnectionName(), c.connection);
+    EXPECT_EQ(w.ComboBox1->currentIndex(), 0);
+  }
+}
+
+TEST_F(MainWindowTest, APortThatCannotOpenIsReportedOnceInTheStatusLine) {
+  TFVelaDir& w = Make({"COM99"});
+  w.show();
+  ASSERT_TRUE(WaitUntil([&] { return w.StatusText->text().contains("COM99"); }, 5000));
+  const QString first = w.StatusText->text();
+  EXPECT_TRUE(first.contains("unable to open")) << first.toStdString();
+  EXPECT_TRUE(first.contains("every 5 seconds")) << first.toStdString();
+  LastReceiveTick.store(0);  // the next poll tries again at once
+  Serve(700);
+  EXPECT_EQ(w.StatusText->text(), first);
+  EXPECT_TRUE(boxes.empty());
+  EXPECT_EQ(w.DisplayState(), dsNoDevice);
+}
+
+TEST_F(MainWindowTest, ACloseDuringAHandlerWaitsUntilItReturns) {
+  TFVelaDir& w = Make();
+  w.show();
+  bool stillOpen = false;
+  w.SetCommand(w.mnuNewFolder, [&] {
+    w.close();
+    Serve(100);
+    stillOpen = w.isVisible();
+  });
+  w.SetDisplayState(dsReady);
+  w.mnuNewFolder->trigger();
+  EXPECT_TRUE(stillOpen);
+  EXPECT_TRUE(WaitUntil([&] { return !w.isVisible(); }, 3000));
+}
+
+TEST_F(MainWindowTest, AboutBoxCentresOverTheWindowWithItsCaption) {
+  TFVelaDir& w = Make();
+  w.show();
+  QString caption;
+  QPoint centre, expected;
+  QTimer::singleShot(100, &about, [&] {
+    caption = about.windowTitle();
+    centre = about.frameGeometry().topLeft();
+    const QRect outer = w.frameGeometry();
+    expected = QPoint(outer.x() + (outer.width() - about.frameGeometry().width()) / 2,
+                      outer.y() + (outer.height() - about.frameGeometry().height()) / 2);
+    about.btnOK->click();
+  });
+  w.mnuAboutClick();
+  EXPECT_EQ(caption, w.windowTitle());
+  EXPECT_EQ(centre, expected);
+}
+
+TEST_F(MainWindowTest, TheAboutBoxShowsBrieflyAfterTheFirstActivation) {
+  TFVelaDir& w = Make();
+  w.show();
+  w.activateWindow();
+  ASSERT_TRUE(WaitUntil([&] { return about.isVisible(); }, 3000));
+  EXPECT_TRUE(WaitUntil([&] { return !about.isVisible(); }, 3000));
+  w.activateWindow();
+  Serve(400);
+  EXPECT_FALSE(about.isVisible());
+}
+
+}  // namespace
+}  // namespace tessel::testing

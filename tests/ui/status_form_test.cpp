@@ -1,0 +1,111 @@
+// The transfer status dialog: what each status call shows, the log lines it
+// adds, and Cancel.
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+
+#include "ui_fixture.h"
+
+namespace tessel::testing {
+namespace {
+
+class StatusFormTest : public UiTest {
+ protected:
+  QStringList LogLines() const { return log.Memo1->toPlainText().split('\n'); }
+  int LogBlocks() const { return log.Memo1->blockCount(); }
+
+  TFLogForm log;
+  TFCmStatus dialog;
+};
+
+TEST_F(StatusFormTest, StartOpensAResetDialog) {
+  dialog.SetLog(&log);
+  dialog.Start("Receiving NOTES.TXT", true);
+  EXPECT_TRUE(dialog.Visible());
+  EXPECT_TRUE(dialog.isVisible());
+  EXPECT_EQ(dialog.windowTitle(), "Receiving NOTES.TXT");
+  EXPECT_TRUE(dialog.Label1->text().isEmpty());
+  EXPECT_EQ(dialog.ProgressBar2->maximum(), 1);
+  EXPECT_EQ(dialog.ProgressBar2->value(), 0);
+  EXPECT_TRUE(dialog.BitBtn1->isVisibleTo(&dialog));
+  EXPECT_TRUE(dialog.windowFlags() & Qt::WindowStaysOnTopHint);
+}
+
+TEST_F(StatusFormTest, StatusCallsByKind) {
+  dialog.SetLog(&log);
+  dialog.Start("Receiving A", true);
+  dialog.UpdateProgress("512/1024 bytes\r\n(50%)", 2, 512, 1024, 0);
+  EXPECT_EQ(dialog.Label1->text(), "512/1024 bytes\n(50%)");
+  EXPECT_EQ(dialog.ProgressBar2->maximum(), 1024);
+  EXPECT_EQ(dialog.ProgressBar2->value(), 512);
+  EXPECT_EQ(log.Memo1->toPlainText(), "512/1024 bytes\n(50%)");
+
+  dialog.UpdateProgress("Waiting", 1, 0, 0, 0);
+  EXPECT_EQ(dialog.Label1->text(), "Waiting");
+  EXPECT_EQ(dialog.ProgressBar2->value(), 512);  // a message leaves the bar alone
+
+  const int blocks = LogBlocks();
+  dialog.UpdateProgress("", 3, 0, 0, 0);
+  EXPECT_FALSE(dialog.Visible());
+  EXPECT_TRUE(dialog.Label1->text().isEmpty());
+  EXPECT_EQ(LogBlocks(), blocks + 1);  // one empty line
+  EXPECT_TRUE(LogLines().last().isEmpty());
+
+  dialog.UpdateProgress("late", 2, 1, 2, 0);  // dropped while hidden
+  EXPECT_EQ(LogBlocks(), blocks + 1);
+  EXPECT_TRUE(dialog.Label1->text().isEmpty());
+  EXPECT_FALSE(dialog.Visible());
+}
+
+TEST_F(StatusFormTest, CancelEscAndCloseBoxOnlyHide) {
+  for (int how = 0; how < 3; ++how) {
+    SCOPED_TRACE(how);
+    dialog.Start("Copying (Send by wire)", true);
+    ASSERT_TRUE(dialog.Visible());
+    if (how == 0) {
+      dialog.BitBtn1->click();
+    } else if (how == 1) {
+      QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+      QCoreApplication::sendEvent(&dialog, &esc);
+    } else {
+      dialog.close();
+    }
+    EXPECT_FALSE(dialog.Visible());
+    EXPECT_FALSE(dialog.isVisible());
+  }
+}
+
+TEST_F(StatusFormTest, RestartWhileShownResetsAndStaysInPlace) {
+  QWidget main;
+  main.setGeometry(100, 100, 600, 400);
+  main.show();
+  TFCmStatus::SetMainWindow(&main);
+  dialog.Start("Sending A", true);
+  const QRect outer = main.frameGeometry();
+  const QRect own = dialog.frameGeometry();
+  EXPECT_EQ(own.x(), (outer.width() - own.width()) / 2 + outer.x());
+  EXPECT_EQ(own.y(), (outer.height() - own.height()) / 2 + outer.y());
+
+  dialog.UpdateProgress("10 bytes", 2, 10, 20, 0);
+  dialog.move(20, 30);
+  const QPoint moved = dialog.pos();
+  dialog.Start("Sending B", false);
+  EXPECT_EQ(dialog.pos(), moved);
+  EXPECT_EQ(dialog.windowTitle(), "Sending B");
+  EXPECT_TRUE(dialog.Label1->text().isEmpty());
+  EXPECT_EQ(dialog.ProgressBar2->value(), 0);
+  EXPECT_FALSE(dialog.BitBtn1->isVisibleTo(&dialog));
+  TFCmStatus::SetMainWindow(nullptr);
+}
+
+TEST_F(StatusFormTest, AZeroMaximumKeepsAPlainBar) {
+  dialog.Start("Sending A", true);
+  dialog.UpdateProgress("0 bytes", 2, 0, 0, 0);
+  EXPECT_GT(dialog.ProgressBar2->maximum(), 0);  // not a busy indicator
+}
+
+}  // namespace
+}  // namespace tessel::testing
