@@ -26,9 +26,21 @@ void OnSignal(int) {
 }
 
 // SIGTERM and SIGINT close the window the ordinary way (settings saved,
-// workers stopped) instead of killing it mid-transfer.
-void CloseOnSignals(TFVelaDir& window) {
+// workers stopped) instead of killing it mid-transfer. Caught from the start;
+// one that comes before the window exists closes it once the loop runs.
+void CatchCloseSignals() {
   if (::socketpair(AF_UNIX, SOCK_STREAM, 0, signalPipe) != 0)
+    return;
+  struct sigaction action = {};
+  action.sa_handler = OnSignal;
+  sigemptyset(&action.sa_mask);
+  action.sa_flags = SA_RESTART;
+  sigaction(SIGTERM, &action, nullptr);
+  sigaction(SIGINT, &action, nullptr);
+}
+
+void CloseOnSignals(TFVelaDir& window) {
+  if (signalPipe[0] < 0)
     return;
   auto* notifier = new QSocketNotifier(signalPipe[0], QSocketNotifier::Read, &window);
   QObject::connect(notifier, &QSocketNotifier::activated, &window, [&window] {
@@ -36,12 +48,6 @@ void CloseOnSignals(TFVelaDir& window) {
     [[maybe_unused]] ssize_t n = ::read(signalPipe[0], &byte, 1);
     window.close();
   });
-  struct sigaction action = {};
-  action.sa_handler = OnSignal;
-  sigemptyset(&action.sa_mask);
-  action.sa_flags = SA_RESTART;
-  sigaction(SIGTERM, &action, nullptr);
-  sigaction(SIGINT, &action, nullptr);
 }
 
 }  // namespace
@@ -66,6 +72,7 @@ std::string HelpFileNameFor(int language) {
 }
 
 int RunTessel(int argc, char** argv) {
+  CatchCloseSignals();
   QApplication app(argc, argv);
   QApplication::setApplicationName(text::kAppTitle);
   QApplication::setApplicationDisplayName(text::kAppTitle);

@@ -62,7 +62,7 @@ void TFVelaDir::Timer2Timer() {
     });
     if (server_->PortName().empty())
       SetDisplayState(dsNoDevice);
-    else if (busy_ || statusDialog_.Visible())
+    else if (Busy() || statusDialog_.Visible())
       SetDisplayState(dsBusy);
     else
       SetDisplayState(dsReady);
@@ -107,8 +107,11 @@ void TFVelaDir::PollConnect(bool present) {
   // A server whose thread has ended on its own (a failed link) is not running.
   if (server_->Kermit() && server_->Kermit()->Finished())
     server_->StopKermitServer();
-  if (!server_->Kermit())
+  if (!server_->Kermit()) {
+    // A server stopped before its idle notice leaves no busy flag behind.
+    kermitBusy_ = false;
     server_->StartKermitServer();
+  }
 }
 
 void TFVelaDir::ShowCaptureFromPoll() {

@@ -160,8 +160,8 @@ void TFVelaDir::EnsureCaptureWindow() {
 }
 
 void TFVelaDir::KermitActivity(TKermit& sender) {
-  busy_ = sender.Busy();
-  if (busy_) {
+  kermitBusy_ = sender.Busy();
+  if (kermitBusy_) {
     SetDisplayState(dsBusy);
     AddRecentFolder(false);
   } else {

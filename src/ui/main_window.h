@@ -91,7 +91,8 @@ class TFVelaDir : public QMainWindow {
 
   const std::string& ConnectionName() const { return connectionName_; }
   int DisplayState() const { return displayState_; }
-  bool Busy() const { return busy_; }
+  // A transfer runs: one the PC started (SetBusy), or the Kermit server's.
+  bool Busy() const { return busy_ || (kermitBusy_ && server_->Kermit()); }
   const std::string& CurrentPath() const { return currentPath_; }
   const std::array<std::string, 9>& RecentFolders() const { return recent_; }
   TXModemServer& Server() { return *server_; }
@@ -184,6 +185,7 @@ class TFVelaDir : public QMainWindow {
 
   std::string connectionName_;
   bool busy_ = false;
+  bool kermitBusy_ = false;  // from the server's activity notices
   int displayState_ = -1;
   int logKeyState_ = 0;
   std::string currentPath_;

@@ -53,8 +53,7 @@ inline constexpr const char* kSelectAll = "Select All";
 inline constexpr const char* kAboutVersion = "Version 2.1 Build 1320";
 
 inline constexpr const char* kNoCaptureWindow =
-    "The calculator started sending its screen, but this build has no screen capture window: "
-    "the screen was not kept. Use tessel-cli capture to save screens.";
+    "The calculator sent its screen, which this window cannot show yet: use tessel-cli capture.";
 inline constexpr const char* kPollConnectFailed = " The kit tries again every 5 seconds.";
 inline constexpr const char* kClosingAfterTransfer =
     "Closing: the transfer is being cancelled; the window closes when it has ended.";

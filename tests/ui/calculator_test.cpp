@@ -90,6 +90,21 @@ TEST_F(CalculatorTest, ServesTheCalculatorFromPlugInToUnplug) {
   EXPECT_FALSE(IsPortOpen(CommPort));
 }
 
+TEST_F(CalculatorTest, AScreenRightAfterAFileLeavesTheWindowReadyAndSaysWhy) {
+  const std::string notes = (calcSide / "NOTES.TXT").string();
+  SaveStringToFile("notes", notes);
+  TFVelaDir& w = Make();
+  w.show();
+  Plug();
+  ASSERT_TRUE(WaitUntil([&] { return w.Server().Kermit() != nullptr; }, 3000));
+  calc->Start({sim::Action::SendFiles({notes}), sim::Action::Screen()});
+  ASSERT_TRUE(WaitUntil([&] { return calc->WaitFor(0); }, 30000));
+  ASSERT_TRUE(calc->result().success) << calc->result().summary;
+  // The server stopped for the screen before its idle notice: no busy state is left behind.
+  EXPECT_TRUE(WaitUntil([&] { return w.DisplayState() == dsReady; }, 2000));
+  EXPECT_TRUE(WaitUntil([&] { return w.StatusText->text().contains("screen"); }, 2000));
+}
+
 TEST_F(CalculatorTest, ALowerCaseDeviceNameOnTheCommandLineIsTheUsbDevice) {
   TFVelaDir& w = Make({"rirar7+"});
   w.show();

@@ -5,10 +5,6 @@
 #include <QApplication>
 #include <cstdlib>
 
-extern "C" const char* __lsan_default_options() {
-  return "suppressions=" TESSEL_LSAN_SUPPRESSIONS;
-}
-
 namespace {
 
 class QtEnvironment : public ::testing::Environment {
