@@ -36,6 +36,8 @@ bool IsControlEncoding(uint8_t b) {
 
 }  // namespace
 
+std::atomic<bool> KermitCheckPacketEnd{true};
+
 int BlockCheck1(std::string_view bytes) {
   unsigned s = 0;
   for (char c : bytes) s += static_cast<uint8_t>(c);
@@ -107,14 +109,46 @@ bool KermitPacketPort::TimedOut(uint32_t deadlineStart) const {
   return GetTickCount() - deadlineStart > kDeadlineMs || (stopRequested_ && stopRequested_());
 }
 
+int KermitPacketPort::Read(ByteString& buf, int waitMs) {
+  if (!pending_.empty()) {
+    buf[0] = pending_[0];
+    pending_.clear();
+    return 1;
+  }
+  if (source_)
+    return source_->Read(buf, waitMs);
+  if (waitMs > 0 || port_.IsUsb)
+    return ReadPort(port_, buf, waitMs);
+  // A serial read waits its device time-out, not waitMs.
+  const int constant = port_.ReadTimeoutConstant, perByte = port_.ReadTimeoutPerByte;
+  SetPortTimeouts(port_, 0, 0);
+  int got = ReadPort(port_, buf, 0);
+  SetPortTimeouts(port_, constant, perByte);
+  return got;
+}
+
 bool KermitPacketPort::ReadBytes(size_t count, uint32_t deadlineStart, ByteString& out) {
   out.clear();
   while (out.size() < count && !TimedOut(deadlineStart)) {
     ByteString buf(count - out.size(), '\0');
-    int got = ReadPort(port_, buf, kReadWaitMs);
+    int got = Read(buf, kReadWaitMs);
     out.append(buf, 0, static_cast<size_t>(got));
   }
   return out.size() == count;
+}
+
+// The calculator ends its packets with CR and then waits for the reply, so
+// a byte already there after the check that is not an end of line or the next
+// packet's MARK means the packet was read out of step with its check.
+bool KermitPacketPort::DamagedEnd() {
+  if (!KermitCheckPacketEnd.load())
+    return false;
+  ByteString next(1, '\0');
+  if (Read(next, 0) != 1)
+    return false;
+  if (next[0] == KermitMark)
+    pending_ = next;
+  return next[0] != '\r' && next[0] != '\n' && next[0] != KermitMark;
 }
 
 int KermitPacketPort::ReceivePacket(ByteString& data, int& seq) {
@@ -151,6 +185,8 @@ int KermitPacketPort::ReceivePacket(ByteString& data, int& seq) {
 
   ByteString body = len + bytes.substr(0, static_cast<size_t>(l) - 1);
   if (BlockCheck1(body) != UnChar(bytes[static_cast<size_t>(l) - 1]))
+    return kNoPacket;
+  if (DamagedEnd())
     return kNoPacket;
   data = bytes.substr(2, static_cast<size_t>(l) - 3);
   return static_cast<uint8_t>(bytes[1]);

@@ -6,6 +6,7 @@
 // The pure routines (BlockCheck1, EncodeData, DecodeData, BuildPacket) may run
 // anywhere. KermitPacketPort belongs to the one thread that serves the link.
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -42,6 +43,21 @@ ByteString EncodeData(std::string_view file, size_t& pos);
 // Undoes the control prefixing of a received data field.
 ByteString DecodeData(std::string_view field);
 
+// Refuse a packet whose check matches when the byte after it has already
+// arrived and is neither CR, LF nor MARK: a dropped or doubled byte shifted
+// the packet against its one-character check. On unless a soak compares.
+extern std::atomic<bool> KermitCheckPacketEnd;
+
+// Where ReceivePacket's bytes come from: ReadPort on the link unless a test
+// or the fuzzer feeds bytes of its own.
+class KermitByteSource {
+ public:
+  virtual ~KermitByteSource() = default;
+  // Fills buf from the start, at most buf.size() bytes; returns the count.
+  // waitMs 0: only bytes that have already arrived.
+  virtual int Read(ByteString& buf, int waitMs) = 0;
+};
+
 // Packet I/O on a link: writes packets, keeps the last one for a resend, and
 // reads packets and bare start bytes with a one-second deadline.
 class KermitPacketPort {
@@ -61,13 +77,20 @@ class KermitPacketPort {
   const ByteString& LastPacket() const { return lastPacket_; }
   TPortRec& Port() { return port_; }
 
+  // nullptr: the link again.
+  void SetByteSource(KermitByteSource* source) { source_ = source; }
+
  private:
   bool TimedOut(uint32_t deadlineStart) const;
+  int Read(ByteString& buf, int waitMs);
   bool ReadBytes(size_t count, uint32_t deadlineStart, ByteString& out);
+  bool DamagedEnd();
 
   TPortRec& port_;
   std::function<bool()> stopRequested_;
   ByteString lastPacket_;
+  KermitByteSource* source_ = nullptr;
+  ByteString pending_;  // a MARK read after a packet, for the next receive
 };
 
 }  // namespace tessel

@@ -1,0 +1,103 @@
+// The byte after a Kermit packet: a packet whose check matches is refused
+// when the next byte is already there and is no end of line or MARK, which is
+// how a doubled byte that the one-character check misses shows.
+#include <gtest/gtest.h>
+
+#include "link/port.h"
+#include "protocols/kermit_packet.h"
+#include "testlib/pty_pair.h"
+
+namespace tessel {
+namespace {
+
+ByteString CalculatorPacket(char type, int seq, const ByteString& data) {
+  ByteString packet = BuildPacket(type, seq, data);
+  return packet.substr(0, packet.size() - 1);  // the calculator ends with CR alone
+}
+
+// A "D" packet with one data byte doubled whose block check still matches
+// when read LEN bytes long: the damage the check cannot see.
+ByteString ShiftedPacketTheCheckMisses(ByteString* sent) {
+  for (int n = 0;; ++n) {
+    ByteString data = "file data " + std::to_string(n);
+    ByteString packet = CalculatorPacket('D', 7, data);
+    ByteString doubled = packet.substr(0, 6) + packet.substr(5);
+    const int l = static_cast<uint8_t>(doubled[1]) - 32;
+    ByteString body = doubled.substr(1, static_cast<size_t>(l));
+    if (BlockCheck1(body) == static_cast<uint8_t>(doubled[1 + l]) - 32) {
+      *sent = data;
+      return doubled;
+    }
+  }
+}
+
+class PacketEnd : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    OpenPort(port, pty.slaveName(), 9600);
+    SetShortTimeouts(port);
+  }
+  void TearDown() override {
+    KermitCheckPacketEnd = true;
+    ClosePort(port);
+  }
+  int Receive(const ByteString& bytes) {
+    pty.Write(bytes);
+    data = "untouched";
+    return packets.ReceivePacket(data, seq);
+  }
+
+  testing::PtyPair pty;
+  TPortRec port;
+  KermitPacketPort packets{port, [] { return false; }};
+  ByteString data;
+  int seq = -1;
+};
+
+TEST_F(PacketEnd, WhatACalculatorSendsIsTaken) {
+  struct Case {
+    const char* name;
+    ByteString after;
+  };
+  const Case cases[] = {
+      {"CR", "\r"},
+      {"CR LF", "\r\n"},
+      {"LF", "\n"},
+      {"nothing yet", ""},
+      {"the next packet", CalculatorPacket('Z', 8, "")},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(Receive(BuildPacket('D', 7, "abc").substr(0, 8) + c.after), 'D');
+    EXPECT_EQ(data, "abc");
+    if (c.after.size() > 2) {  // the MARK it looked at is not lost
+      EXPECT_EQ(packets.ReceivePacket(data, seq), 'Z');
+      EXPECT_EQ(seq, 8);
+    }
+    pty.ReadAvailable(10);
+    ClearInput(port);
+  }
+}
+
+TEST_F(PacketEnd, AByteOutOfStepAfterTheCheckRefusesThePacket) {
+  EXPECT_EQ(Receive(BuildPacket('D', 7, "abc").substr(0, 8) + "x\r"), kNoPacket);
+  EXPECT_EQ(data, "untouched");
+  ClearInput(port);
+  ByteString sent;
+  const ByteString doubled = ShiftedPacketTheCheckMisses(&sent);
+  EXPECT_EQ(Receive(doubled), kNoPacket);
+  EXPECT_EQ(data, "untouched");
+  // The peer's resend is taken.
+  EXPECT_EQ(Receive(CalculatorPacket('D', 7, sent)), 'D');
+  EXPECT_EQ(data, sent);
+}
+
+TEST_F(PacketEnd, WithoutTheCheckTheShiftedPacketGetsThrough) {
+  KermitCheckPacketEnd = false;
+  ByteString sent;
+  EXPECT_EQ(Receive(ShiftedPacketTheCheckMisses(&sent)), 'D');
+  EXPECT_NE(data, sent);
+}
+
+}  // namespace
+}  // namespace tessel

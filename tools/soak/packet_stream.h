@@ -1,0 +1,27 @@
+#pragma once
+// Damaged Kermit packets against the kit's receive, without a cable: the
+// calculator's packets one at a time (each ends with CR, then the calculator
+// waits for the reply), damaged as the virtual calculator's line damages
+// them, and fed to the kit's ReceivePacket. Counts how many damaged packets
+// the receive takes for good ones, with and without the check of the byte
+// after the packet.
+
+#include <cstdint>
+#include <ostream>
+
+namespace tessel::soak {
+
+struct StreamCounts {
+  int64_t sent = 0;
+  int64_t damaged = 0;          // packets whose bytes the line changed
+  int64_t accepted = 0;         // packets ReceivePacket returned
+  int64_t damagedAccepted = 0;  // returned, but not what was sent
+};
+
+StreamCounts RunPacketStream(double rate, bool endCheck, int64_t packets, uint64_t seed);
+
+// The table for the given rates, both ways; returns damaged packets taken
+// with the check on.
+int64_t PrintPacketStreamTable(std::ostream& out, int64_t packets, uint64_t seed);
+
+}  // namespace tessel::soak

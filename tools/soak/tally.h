@@ -1,0 +1,45 @@
+#pragma once
+// Outcomes of soak transfers, counted per row and printed as a table.
+
+#include <cstdint>
+#include <map>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace tessel::soak {
+
+enum class Verdict {
+  Completed,      // the data arrived byte-exact and were reported so
+  FailedCleanly,  // nothing kept that differs, and a reason was shown
+  Corrupted,      // data kept or handed on that differ from what was sent
+  Misreported,    // reported saved (or sent) but not there byte-exact, or failed without a reason
+  Hung,           // a side did not end within the protocol's time-outs, or a thread was left
+};
+
+struct Outcome {
+  Verdict verdict = Verdict::Completed;
+  std::string detail;  // the reason shown, or what went wrong
+};
+
+struct Row {
+  int tried = 0, completed = 0, failed = 0, corrupted = 0, misreported = 0, hung = 0;
+  double seconds = 0;
+  std::vector<std::string> problems;   // first few details of bad outcomes
+  std::map<std::string, int> reasons;  // reasons of clean failures, counted
+  bool Bad() const { return corrupted + misreported + hung > 0; }
+};
+
+class Tally {
+ public:
+  void Add(const std::string& protocol, const std::string& profile, const Outcome& outcome,
+           double seconds);
+  bool Bad() const;
+  void Print(std::ostream& out, bool reasons) const;
+
+ private:
+  std::vector<std::pair<std::string, std::string>> order_;
+  std::map<std::pair<std::string, std::string>, Row> rows_;
+};
+
+}  // namespace tessel::soak

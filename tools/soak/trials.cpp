@@ -1,0 +1,434 @@
+#include "trials.h"
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <random>
+
+#include "kit_side.h"
+#include "protocols/kermit_server.h"
+#include "protocols/rom_sender.h"
+#include "protocols/screen_capture.h"
+#include "protocols/xmodem_receiver.h"
+#include "sim/line.h"
+#include "sim/virtual_calculator.h"
+#include "support/files.h"
+#include "support/ticks.h"
+
+namespace tessel::soak {
+namespace {
+
+namespace fs = std::filesystem;
+using std::chrono::milliseconds;
+
+constexpr int kStallMs = 2500;   // longer than a Kermit receive and a dump's pause allow
+constexpr int kUnplugMs = 1500;  // the cable is out this long
+constexpr int kTransferLimitMs = 120000;
+constexpr int kStopLimitMs = 3000;  // a stopped server or capture ends within this
+constexpr int kRxAfterMs = 20000;   // the receiver's own time-outs after the sender gave up
+constexpr uint8_t kFill = 0x1A;
+
+ByteString Content(size_t size, uint64_t seed) {
+  std::mt19937_64 random(seed);
+  ByteString bytes(size, '\0');
+  for (char& c : bytes) c = static_cast<char>(random());
+  return bytes;
+}
+
+Outcome Done() {
+  return {Verdict::Completed, {}};
+}
+Outcome Failed(const std::string& reason) {
+  if (reason.empty())
+    return {Verdict::Misreported, "failed without a reason shown"};
+  return {Verdict::FailedCleanly, reason.substr(reason.rfind('\n') + 1)};
+}
+
+std::string Sizes(const ByteString& got, const ByteString& want) {
+  size_t at = 0;
+  while (at < got.size() && at < want.size() && got[at] == want[at]) ++at;
+  return std::to_string(got.size()) + " bytes where " + std::to_string(want.size()) +
+         " were sent, first difference at " + std::to_string(at);
+}
+
+// Data of whole blocks: the content, then fill up to a multiple of 128.
+bool SamePadded(const ByteString& got, const ByteString& want) {
+  if (got.size() % 128 != 0 || got.size() < want.size() || got.size() - want.size() >= 1024)
+    return false;
+  if (got.compare(0, want.size(), want) != 0)
+    return false;
+  for (size_t i = want.size(); i < got.size(); ++i)
+    if (static_cast<uint8_t>(got[i]) != kFill)
+      return false;
+  return true;
+}
+
+// Bytes the calculator has sent when the line should stall or be pulled.
+int64_t FaultMark(Protocol p, size_t size) {
+  switch (p) {
+    case Protocol::KermitUp:
+    case Protocol::XmodemRx:
+      return static_cast<int64_t>(size / 2);
+    case Protocol::Screen:
+      return 545;
+    case Protocol::KermitDown:
+      return static_cast<int64_t>(size / 85 / 2 * 6 + 6);
+    case Protocol::BlockSend:
+      return static_cast<int64_t>(size / 128 / 2 + 1);
+    case Protocol::Rom:
+      return -1;  // the loader sends nothing: the soak pulls the cable itself
+  }
+  return -1;
+}
+
+bool PcSends(Protocol p) {
+  return p == Protocol::KermitDown || p == Protocol::BlockSend || p == Protocol::Rom;
+}
+
+class TrialRun {
+ public:
+  TrialRun(const Trial& trial, const fs::path& dir, HeadlessUiBridge& bridge)
+      : t_(trial), dir_(dir), bridge_(bridge) {}
+
+  ~TrialRun() {
+    ClosePort(port_);
+    calc_.reset();
+    ::unsetenv("TESSEL_USB_ROOT");
+  }
+
+  Outcome Run() {
+    fs::create_directories(dir_ / "pc");
+    fs::create_directories(dir_ / "calc");
+    content_ = Content(t_.size, t_.seed);
+    MakeCalculator();
+    switch (t_.protocol) {
+      case Protocol::KermitUp:
+        return KermitUp();
+      case Protocol::KermitDown:
+        return KermitDown();
+      case Protocol::XmodemRx:
+        return XmodemRx();
+      case Protocol::BlockSend:
+        return BlockSend();
+      case Protocol::Rom:
+        return Rom();
+      case Protocol::Screen:
+        return Screen();
+    }
+    return Done();
+  }
+
+ private:
+  void MakeCalculator() {
+    sim::Faults f;
+    f.seed = t_.seed;
+    f.corrupt = f.drop = f.dup = t_.profile.rate / 3;
+    // What the calculator's own one-character check lets through is not the
+    // kit's to catch: on the way to the calculator only its replies are hit.
+    if (PcSends(t_.protocol))
+      f.fromPc = false;
+    const int64_t mark = FaultMark(t_.protocol, t_.size);
+    if (t_.profile.stall && mark >= 0) {
+      f.stallAfterBytes = mark;
+      f.stallMs = kStallMs;
+    }
+    if (t_.profile.unplug && mark >= 0) {
+      f.unplugAfterBytes = mark;
+      f.replugAfterMs = kUnplugMs;
+    }
+    sim::Timing timing;
+    timing.startWaitMs = 10000;
+    timing.packetTimeoutMs = 1500;
+    timing.maxRetries = 10;
+    timing.xmodemReplyMs = 3000;
+    timing.startByteEveryMs = 1000;
+    timing.romQuietMs = 3000;
+    sim::LinkOptions link;
+    if (t_.cable == Cable::Usb) {
+      const std::string root = (dir_ / "usb").string();
+      fs::create_directories(root);
+      ::setenv("TESSEL_USB_ROOT", root.c_str(), 1);
+      link = sim::LinkOptions::Usb(root);
+      kitName_ = "RIRAR7+";
+    } else {
+      link = sim::LinkOptions::SerialPair(0);
+    }
+    link.faults = f;
+    calc_ = std::make_unique<sim::VirtualCalculator>(link, timing);
+    if (t_.cable == Cable::Pty)
+      kitName_ = calc_->PortName();
+  }
+
+  std::string PcFile(const std::string& name, const ByteString& bytes) {
+    std::string path = (dir_ / "pc" / name).string();
+    SaveStringToFile(bytes, path);
+    return path;
+  }
+  std::string CalcFile(const std::string& name, const ByteString& bytes) {
+    std::string path = (dir_ / "calc" / name).string();
+    SaveStringToFile(bytes, path);
+    return path;
+  }
+
+  // Serves the server until the calculator is done; like the main window's
+  // poll, reconnects and starts a new server when one ended on a lost link.
+  bool Serve(std::unique_ptr<TKermit>& server, const std::function<void(TKermit&)>& setUp) {
+    auto start = [&] {
+      server = std::make_unique<TKermit>(dialog_, port_, bridge_);
+      server->SetFolder((dir_ / "pc").string());
+      setUp(*server);
+    };
+    if (!OpenWithin(port_, kitName_, 5000))
+      return false;
+    start();
+    const uint32_t begun = GetTickCount();
+    while (!calc_->WaitFor(0)) {
+      if (GetTickCount() - begun > kTransferLimitMs)
+        return false;
+      bridge_.RunUntil([&] { return calc_->WaitFor(0) || server->Finished(); }, milliseconds(300));
+      if (server->Finished() && !calc_->WaitFor(0)) {
+        server->WaitFor();
+        server.reset();
+        ClosePort(port_);
+        if (OpenWithin(port_, kitName_, 300))
+          start();
+        else
+          bridge_.RunUntil([&] { return calc_->WaitFor(0); }, milliseconds(200));
+        if (!server && OpenWithin(port_, kitName_, kUnplugMs * 2))
+          start();
+        if (!server)
+          return calc_->WaitFor(kStallMs);
+      }
+    }
+    return true;
+  }
+
+  // Stops the server as the controller does; false when it does not end in time.
+  bool StopServer(std::unique_ptr<TKermit>& server) {
+    if (!server)
+      return true;
+    server->Stop();
+    bool ended = bridge_.RunUntil([&] { return server->Finished(); }, milliseconds(kStopLimitMs));
+    server->WaitFor();
+    server.reset();
+    return ended;
+  }
+
+  Outcome KermitUp() {
+    const std::string name = "UP" + std::to_string(t_.seed % 1000) + ".BIN";
+    calc_->Start({sim::Action::SendFiles({CalcFile(name, content_)})});
+    std::unique_ptr<TKermit> server;
+    bool served = Serve(server, [](TKermit&) {});
+    bool stopped = StopServer(server);
+    if (!served)
+      return {Verdict::Hung, "the calculator's send did not end within its time-outs"};
+    if (!stopped)
+      return {Verdict::Hung, "the Kermit server did not stop"};
+    sim::Result r = calc_->result();
+    const fs::path saved = dir_ / "pc" / name;
+    if (fs::exists(saved)) {
+      ByteString got = LoadFileToString(saved.string());
+      if (got != content_)
+        return {Verdict::Corrupted, "saved " + Sizes(got, content_)};
+    } else if (r.success) {
+      return {Verdict::Misreported, "the calculator was told the file was saved; it is not"};
+    }
+    return r.success ? Done() : Failed(r.summary);
+  }
+
+  Outcome KermitDown() {
+    const std::string name = "DOWN.BIN";
+    PcFile(name, content_);
+    calc_->Start({sim::Action::GetFile(name, (dir_ / "calc").string())});
+    std::unique_ptr<TKermit> server;
+    bool served = Serve(server, [](TKermit&) {});
+    bool stopped = StopServer(server);
+    if (!served)
+      return {Verdict::Hung, "the calculator's request did not end within its time-outs"};
+    if (!stopped)
+      return {Verdict::Hung, "the Kermit server did not stop"};
+    sim::Result r = calc_->result();
+    const fs::path saved = dir_ / "calc" / name;
+    if (fs::exists(saved)) {
+      ByteString got = LoadFileToString(saved.string());
+      if (got != content_)
+        return {Verdict::Corrupted, "the calculator saved " + Sizes(got, content_)};
+    } else if (r.success) {
+      return {Verdict::Misreported, "the calculator reported the file saved; it is not"};
+    }
+    return r.success ? Done() : Failed(r.summary);
+  }
+
+  Outcome BlockSend() {
+    const std::string file = PcFile("NOTES.TXT", content_);
+    const bool crc = t_.seed % 2 == 0;
+    calc_->Start({sim::Action::RequestFile(crc)});
+    std::unique_ptr<TKermit> server;
+    bool served = Serve(server, [&](TKermit& s) {
+      s.PickFile = [file](const std::string&, const std::string&) { return file; };
+    });
+    bool stopped = StopServer(server);
+    if (!served)
+      return {Verdict::Hung, "the calculator's request did not end within its time-outs"};
+    if (!stopped)
+      return {Verdict::Hung, "the Kermit server did not stop"};
+    sim::Result r = calc_->result();
+    if (r.success && !SamePadded(r.data, content_))
+      return {Verdict::Corrupted, std::string(crc ? "crc: " : "checksum: ") +
+                                      "the calculator kept " + Sizes(r.data, content_)};
+    return r.success ? Done() : Failed(r.summary);
+  }
+
+  Outcome XmodemRx() {
+    const std::string pakett = CalcFile("GAME.PKT", content_);
+    calc_->Start({sim::Action::SendPakett(pakett, t_.seed % 2 == 0)});
+    if (!OpenWithin(port_, kitName_, 5000))
+      return {Verdict::Hung, "the link did not open"};
+    TYModemRX rx("(Send by wire)", dialog_, port_, bridge_);
+    const uint32_t begun = GetTickCount();
+    bridge_.RunUntil([&] { return rx.Finished() && calc_->WaitFor(0); },
+                     milliseconds(kTransferLimitMs));
+    bool calcDone = calc_->WaitFor(0);
+    bool rxDone = bridge_.RunUntil([&] { return rx.Finished(); }, milliseconds(kRxAfterMs));
+    if (!rxDone)
+      rx.Terminate();
+    rx.WaitFor();
+    if (!calcDone || !rxDone)
+      return {Verdict::Hung, std::string(rxDone ? "the calculator" : "the receiver") +
+                                 " did not end within its time-outs after " +
+                                 std::to_string((GetTickCount() - begun) / 1000) + " s"};
+    sim::Result r = calc_->result();
+    if (rx.Success()) {
+      if (!SamePadded(rx.Data(), content_))
+        return {Verdict::Corrupted, "received " + Sizes(rx.Data(), content_)};
+      return Done();
+    }
+    if (r.success)
+      return {Verdict::Misreported,
+              "the calculator was told the Pakett arrived; the kit says: " + rx.FailureText()};
+    return Failed(rx.FailureText());
+  }
+
+  Outcome Rom() {
+    const std::string image = PcFile("OS.BIN", content_);
+    calc_->Start({sim::Action::RomLoader()});
+    if (!OpenWithin(port_, kitName_, 5000))
+      return {Verdict::Hung, "the link did not open"};
+    TSTX sender(
+        image, [](const std::string&, int, int, int, int) {}, port_, bridge_);
+    bool pulled = false, back = false;
+    uint32_t pulledAt = 0;
+    const bool pull = t_.profile.stall || t_.profile.unplug;
+    bridge_.RunUntil(
+        [&] {
+          if (pull && !pulled && calc_->line().BytesIn() >= static_cast<int64_t>(t_.size / 2)) {
+            calc_->Unplug();
+            pulled = true;
+            pulledAt = GetTickCount();
+          }
+          if (pulled && !back && GetTickCount() - pulledAt >= kUnplugMs) {
+            calc_->Replug();
+            back = true;
+          }
+          return sender.Finished() && calc_->WaitFor(0) && (!pulled || back);
+        },
+        milliseconds(kTransferLimitMs));
+    bool ended = sender.Finished() && calc_->WaitFor(0);
+    sender.WaitFor();
+    if (!ended)
+      return {Verdict::Hung, "the image stream did not end"};
+    sim::Result r = calc_->result();
+    if (sender.Success() && r.data != content_)
+      return {Verdict::Misreported,
+              "the kit reported the image sent; the loader got " + Sizes(r.data, content_)};
+    return sender.Success() ? Done() : Failed(sender.FailureText());
+  }
+
+  Outcome Screen() {
+    if (!OpenWithin(port_, kitName_, 5000))
+      return {Verdict::Hung, "the link did not open"};
+    std::vector<ByteString> dumps;
+    TReceiveThread capture([&](const ByteString& dump) { dumps.push_back(dump); }, kitName_, {},
+                           port_, bridge_);
+    calc_->Start({sim::Action::Screen("pattern")});
+    bridge_.RunUntil([&] { return calc_->WaitFor(0); }, milliseconds(kTransferLimitMs));
+    // A dump that paused is dropped after 2 s; give it that long to show up.
+    bridge_.RunUntil([&] { return !dumps.empty(); }, milliseconds(3000));
+    capture.Stop();
+    bool stopped = bridge_.RunUntil([&] { return capture.Finished(); }, milliseconds(kStopLimitMs));
+    capture.WaitFor();
+    if (!calc_->WaitFor(0))
+      return {Verdict::Hung, "the calculator's dump did not end"};
+    if (!stopped)
+      return {Verdict::Hung, "the capture did not stop"};
+    sim::Result r = calc_->result();
+    for (const ByteString& dump : dumps)
+      if (dump != r.sent)
+        return {Verdict::Corrupted, "a dump of " + Sizes(dump, r.sent)};
+    if (dumps.empty())
+      return Failed(capture.FailureText().empty()
+                        ? "no dump arrived: the capture dropped a dump that paused over 2 s"
+                        : capture.FailureText());
+    return Done();
+  }
+
+  const Trial& t_;
+  fs::path dir_;
+  HeadlessUiBridge& bridge_;
+  std::unique_ptr<sim::VirtualCalculator> calc_;
+  TPortRec port_;
+  std::string kitName_;
+  SoakDialog dialog_;
+  ByteString content_;
+};
+
+}  // namespace
+
+std::string ProtocolName(Protocol p) {
+  switch (p) {
+    case Protocol::KermitUp:
+      return "kermit calc->pc";
+    case Protocol::KermitDown:
+      return "kermit pc->calc";
+    case Protocol::XmodemRx:
+      return "xmodem receive";
+    case Protocol::BlockSend:
+      return "block send";
+    case Protocol::Rom:
+      return "rom stream";
+    case Protocol::Screen:
+      return "screen capture";
+  }
+  return "?";
+}
+
+std::string CableName(Cable c) {
+  return c == Cable::Pty ? "pty" : "usb";
+}
+
+bool Applies(Protocol p, Cable c, const Profile& profile) {
+  if (p == Protocol::Rom || p == Protocol::Screen)
+    return profile.rate == 0 && !(p == Protocol::Rom && profile.stall && c == Cable::Usb);
+  return true;
+}
+
+Outcome RunTrial(const Trial& trial, const std::string& workDir, HeadlessUiBridge& bridge) {
+  const int threads = ThreadCount();
+  const fs::path dir = fs::path(workDir) / ("t" + std::to_string(trial.seed));
+  Outcome outcome;
+  try {
+    TrialRun run(trial, dir, bridge);
+    outcome = run.Run();
+  } catch (const std::exception& e) {
+    outcome = {Verdict::Hung, std::string("the soak itself failed: ") + e.what()};
+  }
+  std::error_code ec;
+  fs::remove_all(dir, ec);
+  if (!ThreadsBackTo(threads, 2000) && outcome.verdict != Verdict::Hung)
+    outcome = {Verdict::Hung, "a thread was left running (" + std::to_string(ThreadCount()) +
+                                  " threads, " + std::to_string(threads) + " before)"};
+  return outcome;
+}
+
+}  // namespace tessel::soak

@@ -1,0 +1,52 @@
+#pragma once
+// One soak transfer: the virtual calculator on a pty or the socket USB device
+// with the faults of a profile, the kit's core on the other end, and the
+// verdict from what each side kept and reported.
+
+#include <cstdint>
+#include <string>
+
+#include "support/ui_bridge.h"
+#include "tally.h"
+
+namespace tessel::soak {
+
+enum class Protocol {
+  KermitUp,    // the calculator sends a file to the Kermit server
+  KermitDown,  // the calculator asks the Kermit server for a file by name
+  XmodemRx,    // a Pakett received by wire
+  BlockSend,   // the calculator asks for a file the block way
+  Rom,         // an OS image streamed into the loader
+  Screen,      // a screen dump captured
+};
+
+enum class Cable { Pty, Usb };
+
+struct Profile {
+  std::string name;
+  double rate = 0;      // faulty bytes per byte, shared evenly by corrupt, drop and dup
+  bool stall = false;   // the line stops for a while halfway
+  bool unplug = false;  // the cable is pulled halfway and plugged in again
+};
+
+struct Trial {
+  Protocol protocol = Protocol::KermitUp;
+  Cable cable = Cable::Pty;
+  Profile profile;
+  uint64_t seed = 1;
+  size_t size = 3000;  // bytes of the file, image or Pakett
+};
+
+std::string ProtocolName(Protocol p);
+std::string CableName(Cable c);
+
+// Whether the profile means anything for the protocol: the ROM stream and the
+// screen dump carry no check, so noise on them cannot be told from data by
+// either side; they are soaked with stalls and unplugs only.
+bool Applies(Protocol p, Cable c, const Profile& profile);
+
+// Runs one transfer in a fresh folder under workDir. The caller's thread is
+// the UI thread of `bridge`.
+Outcome RunTrial(const Trial& trial, const std::string& workDir, HeadlessUiBridge& bridge);
+
+}  // namespace tessel::soak
