@@ -54,7 +54,9 @@ void TFVelaDir::BuildFolderViews() {
   ShellListView1->header()->setSectionsClickable(false);
   ShellListView1->setEditTriggers(QAbstractItemView::NoEditTriggers);
   ShellListView1->setSelectionMode(QAbstractItemView::SingleSelection);
-  ShellListView1->header()->resizeSection(0, 180);
+  ShellListView1->header()->resizeSection(0, 150);
+  ShellListView1->header()->resizeSection(1, 75);
+  ShellListView1->header()->resizeSection(2, 100);
   ShellListView1->installEventFilter(this);
   // A click names the item the folder commands act on.
   connect(ShellListView1, &QAbstractItemView::pressed, this, [this] {
