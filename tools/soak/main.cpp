@@ -48,7 +48,7 @@ std::vector<Plan> ShortPlan() {
       {Protocol::KermitUp, kUnplug, 1},   {Protocol::KermitDown, kNoise3, 1},
       {Protocol::KermitDown, kUnplug, 1}, {Protocol::XmodemRx, kNoise3, 2},
       {Protocol::XmodemRx, kStall, 1},    {Protocol::BlockSend, kNoise3, 2},
-      {Protocol::Rom, kUnplug, 1},        {Protocol::Screen, kClean, 1},
+      {Protocol::Rom, kClean, 1},         {Protocol::Screen, kClean, 1},
       {Protocol::Screen, kStall, 1},
   };
 }

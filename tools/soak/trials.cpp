@@ -408,6 +408,12 @@ std::string CableName(Cable c) {
 }
 
 bool Applies(Protocol p, Cable c, const Profile& profile) {
+  // The image stream has no acknowledgement: bytes a pulled serial cable loses
+  // cannot be seen from the PC, and the socket that plays the USB device takes
+  // a whole image into its buffer before the loader reads it (a real device's
+  // bulk transfer fails on unplug instead). So an unplug has no honest verdict here.
+  if (p == Protocol::Rom && profile.unplug)
+    return false;
   if (p == Protocol::Rom || p == Protocol::Screen)
     return profile.rate == 0 && !(p == Protocol::Rom && profile.stall && c == Cable::Usb);
   return true;
