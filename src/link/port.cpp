@@ -83,7 +83,7 @@ void OpenSerial(TPortRec& port, const std::string& name, int baud) {
 
 int ReadSerial(TPortRec& port, ByteString& buf) {
   int timeout = port.ReadTimeoutConstant + port.ReadTimeoutPerByte * static_cast<int>(buf.size());
-  long count = serial::Read(port.ReadHandle, buf.data(), buf.size(), timeout);
+  long count = serial::Read(port.ReadHandle, buf.data(), buf.size(), timeout, &LinkAbort);
   if (count < 0)
     FatalLinkError();
   return static_cast<int>(count);

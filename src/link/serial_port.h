@@ -1,4 +1,6 @@
 #pragma once
+
+#include <atomic>
 // The serial device behind the link: one small set of calls per platform
 // (serial_posix.cpp). Handles are the platform's descriptors, always >= 3.
 // Raw bytes, no flow control; every call returns at its deadline.
@@ -14,9 +16,11 @@ namespace tessel::serial {
 int Open(const std::string& path, int baud, std::string& notice);
 void Close(int handle);
 
-// Reads until `size` bytes have arrived or `timeoutMs` has passed. Returns the
-// count, or -1 when the device failed (gone, hung up).
-long Read(int handle, char* buf, size_t size, int timeoutMs);
+// Reads until `size` bytes have arrived, `timeoutMs` has passed or `abort`
+// (when given) is set. Returns the count, or -1 when the device failed (gone,
+// hung up).
+long Read(int handle, char* buf, size_t size, int timeoutMs,
+          const std::atomic<bool>* abort = nullptr);
 
 // Writes until all bytes are out or `timeoutMs` has passed. With `all` false
 // it returns after the first bytes written. Returns the count, or -1.

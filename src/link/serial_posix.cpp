@@ -4,6 +4,7 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 
@@ -108,21 +109,30 @@ void Close(int handle) {
   ::close(handle);
 }
 
-long Read(int handle, char* buf, size_t size, int timeoutMs) {
+long Read(int handle, char* buf, size_t size, int timeoutMs, const std::atomic<bool>* abort) {
+  // Waiting in short slices lets a stop request end a long read at once
+  // instead of after the whole read time-out.
+  constexpr int kAbortSliceMs = 100;
   auto deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
   size_t got = 0;
   while (got < size) {
+    if (abort && abort->load())
+      break;
     struct pollfd p {
       handle, POLLIN, 0
     };
-    int ready = ::poll(&p, 1, MillisLeft(deadline));
+    int left = MillisLeft(deadline);
+    int ready = ::poll(&p, 1, abort ? std::min(left, kAbortSliceMs) : left);
     if (ready < 0) {
       if (errno == EINTR)
         continue;
       return -1;
     }
-    if (ready == 0)
-      break;  // time-out
+    if (ready == 0) {
+      if (MillisLeft(deadline) == 0)
+        break;  // time-out
+      continue;
+    }
     if (p.revents & POLLNVAL)
       return -1;
     ssize_t n = ::read(handle, buf + got, size - got);

@@ -92,6 +92,22 @@ TEST_F(SerialPort, LongTimeoutWaitsForTheWholeBlock) {
   EXPECT_GE(watch.Ms(), 300);
 }
 
+// A stop request must not wait out the three-second read time-out of a
+// connected serial line.
+TEST_F(SerialPort, LinkAbortEndsALongReadWithinAPoll) {
+  ByteString buf(10, 'x');
+  std::thread stopper([] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    LinkAbort.store(true);
+  });
+  Stopwatch watch;
+  EXPECT_EQ(ReadPort(port.rec, buf, 1000), 0);
+  stopper.join();
+  EXPECT_GE(watch.Ms(), 250);
+  EXPECT_LT(watch.Ms(), 1500);
+  EXPECT_EQ(buf, ByteString(10, '\0'));
+}
+
 TEST_F(SerialPort, ClearInputOnAQuietLineTakesTwoShortReads) {
   Stopwatch watch;
   ClearInput(port.rec);
