@@ -14,6 +14,7 @@
 #include "sim/cable.h"
 #include "sim/screen_dump.h"
 #include "sim_test_util.h"
+#include "testlib/pty_pair.h"
 #include "testlib/temp_dir.h"
 
 namespace tessel::testing {
@@ -73,13 +74,13 @@ TEST(CommandLine, FailureIsStatusOneWithAReason) {
 
 TEST(CommandLine, ActionsChainedWithThenRunInTurn) {
   TempDir dir;
-  PeerProcess sim(kSim + " --serial-pair --baud 0 screen --then screen banded",
+  // The test owns the pair: a calculator that has sent both screens may end
+  // before a slow reader opens its end, and a pair the calculator made would
+  // go with it.
+  tessel::testing::PtyPair pty;
+  PeerProcess sim(kSim + " --serial " + pty.slaveName() + " --baud 0 screen --then screen banded",
                   dir.path().string());
-  std::vector<std::string> ports = Ports(sim, 1);
-  ASSERT_EQ(ports.size(), 1u) << sim.Log();
-  EXPECT_EQ(ports[0].rfind("/dev/pts/", 0), 0u) << ports[0];
-  KitEnd kit(ports[0]);
-  EXPECT_EQ(kit.Read(2180, 5000),
+  EXPECT_EQ(pty.Read(2180, 5000),
             sim::RowDump(sim::TestPattern()) + sim::BandedDump(sim::TestPattern()));
   EXPECT_EQ(sim.Wait(5000), 0) << sim.Log();
   std::string log = sim.Log();
