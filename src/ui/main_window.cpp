@@ -14,11 +14,14 @@
 
 #include "ui/about_form.h"
 #include "ui/find_folder_animation.h"
+#include "ui/folder_commands.h"
+#include "ui/help_viewer.h"
 #include "ui/log_form.h"
 #include "ui/message_box.h"
 #include "ui/settings_store.h"
 #include "ui/status_form.h"
 #include "ui/ui_texts.h"
+#include "ui/window_transfers.h"
 
 namespace tessel {
 
@@ -76,6 +79,9 @@ TFVelaDir::TFVelaDir(TFCmStatus& statusDialog, TFLogForm& logForm, TFAboutForm& 
   WindowPosSave1.SubKey = "VelaDir";
   WindowPosSave1.RestoreLayout(true, true);
   LoadSettings();
+  InstallWindowTransfers(*this);
+  InstallFolderCommands(*this);
+  InstallHelp(*this);
   EnsureCaptureWindow();
 
   Timer2.setInterval(300);

@@ -1,0 +1,11 @@
+#include "ui/folder_commands.h"
+
+#include "ui/main_window.h"
+
+namespace tessel {
+
+void InstallFolderCommands(TFVelaDir& window) {
+  (void)window;
+}
+
+}  // namespace tessel
