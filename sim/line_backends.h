@@ -3,6 +3,7 @@
 
 #include <atomic>
 #include <condition_variable>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -60,13 +61,23 @@ class UsbLine : public Line {
  private:
   void Listen();  // with mutex_ held
   void ReadLoop();
-  void DropConnection(int fd);  // closes fd if it is still the connection
+  // A socket closes when its last user lets go, so a thread still polling
+  // it never sees its number reused by another open.
+  struct Socket {
+    explicit Socket(int fd) : fd(fd) {}
+    ~Socket();
+    Socket(const Socket&) = delete;
+    Socket& operator=(const Socket&) = delete;
+    const int fd;
+  };
+  using SocketRef = std::shared_ptr<Socket>;
+  void DropConnection(const SocketRef& socket);  // if it is still the connection
 
   std::string path_;
   mutable std::mutex mutex_;
   std::condition_variable connected_;
-  int listenFd_ = -1;
-  int connFd_ = -1;
+  SocketRef listen_;
+  SocketRef conn_;
   std::atomic<bool> quit_{false};
   std::thread reader_;
   std::atomic<int64_t> sendCalls_{0};

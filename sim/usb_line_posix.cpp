@@ -70,12 +70,15 @@ UsbLine::~UsbLine() {
   if (reader_.joinable())
     reader_.join();
   std::lock_guard lock(mutex_);
-  if (connFd_ >= 0)
-    ::close(connFd_);
-  if (listenFd_ >= 0) {
-    ::close(listenFd_);
+  conn_.reset();
+  if (listen_) {
+    listen_.reset();
     ::unlink(path_.c_str());
   }
+}
+
+UsbLine::Socket::~Socket() {
+  ::close(fd);
 }
 
 void UsbLine::Listen() {
@@ -97,61 +100,61 @@ void UsbLine::Listen() {
     ::close(fd);
     throw Error("Cannot listen on " + path_ + ": " + why + ".");
   }
-  listenFd_ = fd;
+  listen_ = std::make_shared<Socket>(fd);
 }
 
 bool UsbLine::Connected() const {
   std::lock_guard lock(mutex_);
-  return connFd_ >= 0;
+  return conn_ != nullptr;
 }
 
-void UsbLine::DropConnection(int fd) {
+void UsbLine::DropConnection(const SocketRef& socket) {
   std::lock_guard lock(mutex_);
-  if (connFd_ == fd && fd >= 0) {
-    ::close(connFd_);
-    connFd_ = -1;
+  if (socket && conn_ == socket) {
+    ::shutdown(socket->fd, SHUT_RDWR);  // wakes a writer still polling it
+    conn_.reset();
   }
 }
 
 void UsbLine::ReadLoop() {
   char buf[4096];
   while (!quit_) {
-    int listenFd, connFd;
+    SocketRef listening, connection;
     {
       std::lock_guard lock(mutex_);
-      listenFd = listenFd_;
-      connFd = connFd_;
+      listening = listen_;
+      connection = conn_;
     }
-    if (connFd < 0) {
-      if (listenFd < 0) {
+    if (!connection) {
+      if (!listening) {
         ::usleep(20000);
         continue;
       }
       struct pollfd p {
-        listenFd, POLLIN, 0
+        listening->fd, POLLIN, 0
       };
       if (::poll(&p, 1, 100) <= 0 || !(p.revents & POLLIN))
         continue;
       std::lock_guard lock(mutex_);
-      if (listenFd_ != listenFd || connFd_ >= 0)
+      if (listen_ != listening || conn_)
         continue;
-      int fd = ::accept4(listenFd_, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
+      int fd = ::accept4(listening->fd, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
       if (fd >= 0) {
-        connFd_ = fd;
+        conn_ = std::make_shared<Socket>(fd);
         connected_.notify_all();
       }
       continue;
     }
     struct pollfd p {
-      connFd, POLLIN, 0
+      connection->fd, POLLIN, 0
     };
     if (::poll(&p, 1, 100) <= 0)
       continue;
-    ssize_t n = ::recv(connFd, buf, sizeof buf, MSG_DONTWAIT);
+    ssize_t n = ::recv(connection->fd, buf, sizeof buf, MSG_DONTWAIT);
     if (n > 0) {
       Deliver(std::string_view(buf, static_cast<size_t>(n)));
     } else if (n == 0 || (errno != EINTR && errno != EAGAIN)) {
-      DropConnection(connFd);  // the kit closed its end (or only probed): accept the next
+      DropConnection(connection);  // the kit closed its end (or only probed): accept the next
     }
   }
 }
@@ -161,26 +164,26 @@ bool UsbLine::DeviceWrite(std::string_view bytes) {
     ThrowIfStopped();
     if (!plugged_)
       return false;
-    int fd;
+    SocketRef connection;
     {
       std::unique_lock lock(mutex_);
-      connected_.wait_for(lock, std::chrono::milliseconds(100), [&] { return connFd_ >= 0; });
-      fd = connFd_;
+      connected_.wait_for(lock, std::chrono::milliseconds(100), [&] { return conn_ != nullptr; });
+      connection = conn_;
     }
-    if (fd < 0)
+    if (!connection)
       continue;  // the kit has not connected yet: the calculator waits
     struct pollfd p {
-      fd, POLLOUT, 0
+      connection->fd, POLLOUT, 0
     };
     if (::poll(&p, 1, 100) <= 0)
       continue;
-    ssize_t n = ::send(fd, bytes.data(), bytes.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
+    ssize_t n = ::send(connection->fd, bytes.data(), bytes.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
     if (n > 0) {
       ++sendCalls_;
       largestSend_ = std::max(largestSend_.load(), static_cast<size_t>(n));
       bytes.remove_prefix(static_cast<size_t>(n));
     } else if (n < 0 && errno != EINTR && errno != EAGAIN) {
-      DropConnection(fd);  // the rest goes to the kit's next connection
+      DropConnection(connection);  // the rest goes to the kit's next connection
     }
   }
   return true;
@@ -188,18 +191,16 @@ bool UsbLine::DeviceWrite(std::string_view bytes) {
 
 void UsbLine::DeviceUnplug() {
   std::lock_guard lock(mutex_);
-  if (connFd_ >= 0)
-    ::close(connFd_);
-  connFd_ = -1;
-  if (listenFd_ >= 0)
-    ::close(listenFd_);
-  listenFd_ = -1;
+  if (conn_)
+    ::shutdown(conn_->fd, SHUT_RDWR);
+  conn_.reset();
+  listen_.reset();
   ::unlink(path_.c_str());
 }
 
 void UsbLine::DeviceReplug() {
   std::lock_guard lock(mutex_);
-  if (listenFd_ < 0)
+  if (!listen_)
     Listen();
 }
 
