@@ -42,27 +42,39 @@ void TFVelaDir::ComboBox1Click() {
   mnuRcveByWire->setEnabled(usb && mnuRcveByWire->property("wired").toBool());
 }
 
+bool TFVelaDir::LinkInUse() const {
+  return Busy() || statusDialog_.Visible() || romDialog_->Visible() ||
+         (CaptureWindow.Visible && CaptureWindow.Visible());
+}
+
 void TFVelaDir::Timer2Timer() {
   if (startupPending_ || closed_)
     return;
   Timer2.stop();
   {
     Reentry scope(*this);
-    Guarded(this, [this] {
-      if (CaptureRequested.load())
-        ShowCaptureFromPoll();
-      const uint32_t now = GetTickCount();
-      if (now - LastReceiveTick.load() > 5000) {
-        // The device's name in any case: a USB connection typed in lower case is
-        // probed like the listed one instead of failing to open every 5 s.
-        const bool usb =
-            QString::fromStdString(connectionName_).contains(UsbDeviceName, Qt::CaseInsensitive);
-        PollConnect(usb ? UsbDevicePresent(connectionName_) : true);
-      }
-    });
-    if (server_->PortName().empty())
+    // The calculator's screen dump was announced by the Kermit server, which
+    // hands the link over to it.
+    if (CaptureRequested.load() && !pcCommand_)
+      Guarded(this, [this] { ShowCaptureFromPoll(); });
+    // A transfer owns the link: the poll only shows the state.
+    if (!LinkInUse()) {
+      Guarded(this, [this] {
+        const uint32_t now = GetTickCount();
+        if (now - LastReceiveTick.load() > 5000) {
+          // The device's name in any case: a USB connection typed in lower case is
+          // probed like the listed one instead of failing to open every 5 s.
+          const bool usb =
+              QString::fromStdString(connectionName_).contains(UsbDeviceName, Qt::CaseInsensitive);
+          PollConnect(usb ? UsbDevicePresent(connectionName_) : true);
+        }
+      });
+    }
+    if (pcCommand_)
+      SetDisplayState(dsBusy);
+    else if (server_->PortName().empty())
       SetDisplayState(dsNoDevice);
-    else if (Busy() || statusDialog_.Visible())
+    else if (LinkInUse())
       SetDisplayState(dsBusy);
     else
       SetDisplayState(dsReady);

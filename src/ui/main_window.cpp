@@ -108,6 +108,20 @@ void TFVelaDir::SetCommand(QAction* action, std::function<void()> handler) {
   ApplyDisplayState();
 }
 
+void TFVelaDir::SetTransferCommand(QAction* action, std::function<void()> handler) {
+  action->setProperty("wired", true);
+  connect(action, &QAction::triggered, this, [this, handler = std::move(handler)] {
+    // A second click while the first still runs (its dialogs serve events).
+    if (pcCommand_ || closed_)
+      return;
+    Reentry scope(*this);
+    PcCommandScope command(*this);
+    SetDisplayState(dsBusy);
+    Guarded(this, handler);
+  });
+  ApplyDisplayState();
+}
+
 void TFVelaDir::SetEnabledIfWired(QAction* action, bool enabled) {
   action->setEnabled(enabled && action->property("wired").toBool());
 }
@@ -171,7 +185,8 @@ void TFVelaDir::KermitActivity(TKermit& sender) {
     SetDisplayState(dsBusy);
     AddRecentFolder(false);
   } else {
-    SetDisplayState(dsReady);
+    // The server's idle notice does not end a PC command's busy state.
+    SetDisplayState(Busy() ? dsBusy : dsReady);
   }
 }
 

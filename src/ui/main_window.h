@@ -83,6 +83,11 @@ class TFVelaDir : public QMainWindow {
   // A command of a later part of the window: enabled by the display state
   // only once it has a handler.
   void SetCommand(QAction* action, std::function<void()> handler);
+  // A command that uses the link: like SetCommand, and for the whole handler
+  // (its instruction dialog included) the window is busy, the poll leaves the
+  // link alone and a second trigger is ignored.
+  void SetTransferCommand(QAction* action, std::function<void()> handler);
+  bool PcCommandRunning() const { return pcCommand_; }
   // Supplied by the screen capture window.
   CaptureWindowSeam CaptureWindow;
   std::function<void()> MakeCaptureWindow;  // run by EnsureCaptureWindow
@@ -92,7 +97,7 @@ class TFVelaDir : public QMainWindow {
   const std::string& ConnectionName() const { return connectionName_; }
   int DisplayState() const { return displayState_; }
   // A transfer runs: one the PC started (SetBusy), or the Kermit server's.
-  bool Busy() const { return busy_ || (kermitBusy_ && server_->Kermit()); }
+  bool Busy() const { return pcCommand_ || busy_ || (kermitBusy_ && server_->Kermit()); }
   const std::string& CurrentPath() const { return currentPath_; }
   const std::array<std::string, 9>& RecentFolders() const { return recent_; }
   TXModemServer& Server() { return *server_; }
@@ -156,9 +161,22 @@ class TFVelaDir : public QMainWindow {
   void FormActivate();
   void ReadCommandLine(const QStringList& arguments);
   void ShowCaptureFromPoll();
+  bool LinkInUse() const;
   void PollConnect(bool present);
   void ShowListFolder(const std::string& path);
   void SetEnabledIfWired(QAction* action, bool enabled);
+
+  // Marks a PC command running for its lifetime.
+  class PcCommandScope {
+   public:
+    explicit PcCommandScope(TFVelaDir& window) : window_(window) { window_.pcCommand_ = true; }
+    ~PcCommandScope() { window_.pcCommand_ = false; }
+    PcCommandScope(const PcCommandScope&) = delete;
+    PcCommandScope& operator=(const PcCommandScope&) = delete;
+
+   private:
+    TFVelaDir& window_;
+  };
 
   // Runs a handler that may process messages; a close asked for meanwhile is
   // carried out once the outermost such handler has returned.
@@ -185,6 +203,7 @@ class TFVelaDir : public QMainWindow {
 
   std::string connectionName_;
   bool busy_ = false;
+  bool pcCommand_ = false;   // a command of SetTransferCommand runs
   bool kermitBusy_ = false;  // from the server's activity notices
   int displayState_ = -1;
   int logKeyState_ = 0;

@@ -2,6 +2,7 @@
 // when plugged in, busy during its transfers and ready again after them, lost
 // when unplugged, and let go on close.
 
+#include <QAction>
 #include <QComboBox>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -145,6 +146,55 @@ TEST_F(CalculatorTest, ChoosingTheConnectionAgainReopensIt) {
   // with the poll that next checks the device.
   LastReceiveTick.store(0);
   EXPECT_TRUE(WaitUntil([&] { return w.Server().Kermit() != nullptr; }, 3000));
+}
+
+TEST_F(CalculatorTest, ThePollLeavesTheLinkAloneWhileAPcCommandRuns) {
+  TFVelaDir& w = Make();
+  w.show();
+  Plug();
+  ASSERT_TRUE(WaitUntil([&] { return w.DisplayState() == dsReady && w.Server().Kermit(); }, 3000));
+  QAction command;
+  int runs = 0;
+  bool serverStayedOff = true, busyThroughout = true;
+  w.SetTransferCommand(&command, [&] {
+    ++runs;
+    EXPECT_EQ(w.DisplayState(), dsBusy);
+    // The server's idle notice arriving now does not end the command's busy state.
+    w.KermitActivity(*w.Server().Kermit());
+    w.Server().StopKermitServer();
+    command.trigger();  // a double click
+    // Stands for an instruction dialog: events are served and the poll ticks,
+    // each tick due to check the device.
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(1200);
+    while (std::chrono::steady_clock::now() < until) {
+      LastReceiveTick.store(0);
+      QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+      serverStayedOff = serverStayedOff && w.Server().Kermit() == nullptr;
+      busyThroughout = busyThroughout && w.DisplayState() == dsBusy && w.Busy();
+    }
+  });
+  command.trigger();
+  EXPECT_EQ(runs, 1);
+  EXPECT_TRUE(serverStayedOff);
+  EXPECT_TRUE(busyThroughout);
+  EXPECT_FALSE(w.PcCommandRunning());
+  EXPECT_TRUE(boxes.empty());
+  // Afterwards the poll takes the link up again.
+  LastReceiveTick.store(0);
+  EXPECT_TRUE(WaitUntil([&] { return w.DisplayState() == dsReady && w.Server().Kermit(); }, 3000));
+}
+
+TEST_F(CalculatorTest, AFailingPcCommandShowsItsErrorAndLeavesTheWindowUsable) {
+  TFVelaDir& w = Make();
+  w.show();
+  Plug();
+  ASSERT_TRUE(WaitUntil([&] { return w.DisplayState() == dsReady && w.Server().Kermit(); }, 3000));
+  QAction command;
+  w.SetTransferCommand(&command, [] { throw Error("The calculator did not answer"); });
+  command.trigger();
+  EXPECT_EQ(boxes, (std::vector<std::string>{"Tessel: The calculator did not answer."}));
+  EXPECT_FALSE(w.PcCommandRunning());
+  EXPECT_TRUE(WaitUntil([&] { return w.DisplayState() == dsReady; }, 3000));
 }
 
 }  // namespace
