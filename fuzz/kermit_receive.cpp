@@ -41,6 +41,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   KermitPacketPort port(unused, [&] { return source.Starved(); });
   port.SetByteSource(&source);
   KermitCheckPacketEnd = data[0] & 0x80;
+  KermitCheckDataField = data[0] & 0x40;
   while (!source.Starved()) {
     ByteString field = "kept";
     int seq = -1;

@@ -1,5 +1,7 @@
 #include "protocols/kermit_packet.h"
 
+#include <utility>
+
 #include "support/ticks.h"
 
 namespace tessel {
@@ -37,6 +39,24 @@ bool IsControlEncoding(uint8_t b) {
 }  // namespace
 
 std::atomic<bool> KermitCheckPacketEnd{true};
+std::atomic<bool> KermitCheckDataField{true};
+
+bool IsWellFormedDataField(std::string_view field) {
+  for (size_t i = 0; i < field.size(); ++i) {
+    const auto b = static_cast<uint8_t>(field[i]);
+    if (b == KermitMark)
+      return false;
+    if (b != kPrefix)
+      continue;
+    if (++i == field.size())
+      return false;
+    const auto next = static_cast<uint8_t>(field[i]);
+    const uint8_t low = next & 0x7F;
+    if (!IsControlEncoding(next) && low != kPrefix && low != '&' && low != '~')
+      return false;
+  }
+  return true;
+}
 
 int BlockCheck1(std::string_view bytes) {
   unsigned s = 0;
@@ -188,7 +208,10 @@ int KermitPacketPort::ReceivePacket(ByteString& data, int& seq) {
     return kNoPacket;
   if (DamagedEnd())
     return kNoPacket;
-  data = bytes.substr(2, static_cast<size_t>(l) - 3);
+  ByteString field = bytes.substr(2, static_cast<size_t>(l) - 3);
+  if (bytes[1] == 'D' && KermitCheckDataField.load() && !IsWellFormedDataField(field))
+    return kNoPacket;
+  data = std::move(field);
   return static_cast<uint8_t>(bytes[1]);
 }
 

@@ -48,6 +48,15 @@ ByteString DecodeData(std::string_view field);
 // the packet against its one-character check. On unless a soak compares.
 extern std::atomic<bool> KermitCheckPacketEnd;
 
+// Whether a "D" data field is one a Kermit sender can produce: no bare MARK
+// (other control characters may travel bare: C-Kermit leaves the harmless
+// ones unprefixed), and the prefix only before what it can stand for (a
+// control encoding, itself, "&" or "~"; a pair never split). Much of the
+// double damage that slips past the one-character check breaks this, so such
+// a packet is refused like a damaged one.
+bool IsWellFormedDataField(std::string_view field);
+extern std::atomic<bool> KermitCheckDataField;  // on unless a soak compares
+
 // Where ReceivePacket's bytes come from: ReadPort on the link unless a test
 // or the fuzzer feeds bytes of its own.
 class KermitByteSource {

@@ -79,11 +79,30 @@ TEST(KermitPacket, DecodeData) {
   for (const auto& [field, decoded] : cases) EXPECT_EQ(DecodeData(field), decoded) << field;
 }
 
+TEST(KermitPacket, DataFieldsNoSenderProducesAreRefused) {
+  const std::vector<std::pair<ByteString, bool>> cases = {
+      {"", true},
+      {"plain text ~&", true},
+      {"A##B#J#?#@#_", true},
+      {Bytes({'#', 0xC1, '#', 0xBF, '#', 0xA3, 0x81, 0xFF}), true},  // 8-bit, raw or prefixed
+      {"#&#~", true},
+      {Bytes({'a', 0x02, 0x0B, 0x1B, 0x7F}), true},  // harmless controls C-Kermit sends bare
+      {Bytes({'a', 0x01, 'b'}), false},              // a MARK inside a packet
+      {"#a", false},                                 // a prefix before what it cannot stand for
+      {"#1", false},
+      {"#`", false},
+      {"abc#", false},  // a pair split across packets
+  };
+  for (const auto& [field, wellFormed] : cases)
+    EXPECT_EQ(IsWellFormedDataField(field), wellFormed) << field;
+}
+
 ByteString RoundTrip(const ByteString& file) {
   size_t pos = 1;
   ByteString decoded;
   for (ByteString f; !(f = EncodeData(file, pos)).empty();) {
     EXPECT_LE(f.size(), 77u);
+    EXPECT_TRUE(IsWellFormedDataField(f)) << f;
     decoded += DecodeData(f);
   }
   return decoded;

@@ -39,6 +39,7 @@ class PacketEnd : public ::testing::Test {
   }
   void TearDown() override {
     KermitCheckPacketEnd = true;
+    KermitCheckDataField = true;
     ClosePort(port);
   }
   int Receive(const ByteString& bytes) {
@@ -97,6 +98,18 @@ TEST_F(PacketEnd, WithoutTheCheckTheShiftedPacketGetsThrough) {
   ByteString sent;
   EXPECT_EQ(Receive(ShiftedPacketTheCheckMisses(&sent)), 'D');
   EXPECT_NE(data, sent);
+}
+
+TEST_F(PacketEnd, ADataFieldNoSenderProducesRefusesThePacketWhoseCheckMatches) {
+  const ByteString bad = CalculatorPacket('D', 7, "ab#1") + "\r";
+  EXPECT_EQ(Receive(bad), kNoPacket);
+  EXPECT_EQ(data, "untouched");
+  ClearInput(port);
+  EXPECT_EQ(Receive(CalculatorPacket('F', 7, "ab#1") + "\r"), 'F');  // only data fields
+  ClearInput(port);
+  KermitCheckDataField = false;
+  EXPECT_EQ(Receive(bad), 'D');
+  EXPECT_EQ(data, "ab#1");
 }
 
 }  // namespace

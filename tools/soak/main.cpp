@@ -4,6 +4,7 @@
 //
 //   tessel-soak                 the short form (a few transfers per row)
 //   tessel-soak --long          every protocol, profile and cable, 5 each
+//   tessel-soak --packets-only  the damaged-packet table alone (with --long: 200,000 each)
 //   options: --cable pty|usb  --trials N  --seed N  --reasons
 
 #include <unistd.h>
@@ -32,7 +33,7 @@ struct Plan {
   Protocol protocol;
   Profile profile;
   int trials;
-  bool endCheck = true;
+  bool hardened = true;
 };
 
 const Profile kClean{"clean"};
@@ -79,15 +80,15 @@ void Watchdog() {
 }
 
 int Usage() {
-  std::cerr << "usage: tessel-soak [--long] [--cable pty|usb] [--trials N] [--seed N] "
-               "[--reasons]\n";
+  std::cerr << "usage: tessel-soak [--long] [--packets-only] [--cable pty|usb] [--trials N] "
+               "[--seed N] [--reasons]\n";
   return 2;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  bool longForm = false, reasons = false;
+  bool longForm = false, reasons = false, packetsOnly = false;
   int trials = 5;
   uint64_t seed = 1;
   std::vector<Cable> cables = {Cable::Pty, Cable::Usb};
@@ -96,6 +97,8 @@ int main(int argc, char** argv) {
     auto value = [&]() -> std::string { return i + 1 < argc ? argv[++i] : ""; };
     if (a == "--long") {
       longForm = true;
+    } else if (a == "--packets-only") {
+      packetsOnly = true;
     } else if (a == "--reasons") {
       reasons = true;
     } else if (a == "--cable") {
@@ -112,6 +115,13 @@ int main(int argc, char** argv) {
     } else {
       return Usage();
     }
+  }
+
+  if (packetsOnly) {
+    std::cout << "Damaged Kermit packets taken by the kit's receive (no cable, one packet at a "
+                 "time)\n";
+    PrintPacketStreamTable(std::cout, longForm ? 200000 : 20000, seed);
+    return 0;
   }
 
   HeadlessUiBridge bridge;
@@ -139,15 +149,15 @@ int main(int argc, char** argv) {
       for (int i = 0; i < p.trials; ++i) {
         const size_t size = p.protocol == Protocol::Rom ? 20000 : longForm ? 3000 : 1000;
         Trial trial{p.protocol, cable, p.profile, ++n, size};
-        KermitCheckPacketEnd = p.endCheck;
+        SetHardening(p.hardened ? Hardening::PacketEndAndDataField : Hardening::None);
         trialStart = GetTickCount();
         inTrial = true;
         Outcome outcome = RunTrial(trial, work, bridge);
         inTrial = false;
-        KermitCheckPacketEnd = true;
+        SetHardening(Hardening::PacketEndAndDataField);
         double seconds = (GetTickCount() - trialStart) / 1000.0;
-        std::string name = ProtocolName(p.protocol) + (p.endCheck ? "" : " (no end check)");
-        (p.endCheck ? tally : compare)
+        std::string name = ProtocolName(p.protocol) + (p.hardened ? "" : " (no hardening)");
+        (p.hardened ? tally : compare)
             .Add(name, CableName(cable) + " " + p.profile.name, outcome, seconds);
         std::cerr << (outcome.verdict == Verdict::Completed       ? '.'
                       : outcome.verdict == Verdict::FailedCleanly ? 'f'
@@ -163,7 +173,7 @@ int main(int argc, char** argv) {
   std::cout << "Transfers (corrupted, misreported and hung must be 0)\n";
   tally.Print(std::cout, reasons);
   if (longForm) {
-    std::cout << "\nFor comparison, the Kermit receive without the end check\n";
+    std::cout << "\nFor comparison, the Kermit receive without its hardening\n";
     compare.Print(std::cout, reasons);
   }
   InstallUiBridge(nullptr);

@@ -37,7 +37,12 @@ class OnePacket : public KermitByteSource {
 
 }  // namespace
 
-StreamCounts RunPacketStream(double rate, bool endCheck, int64_t packets, uint64_t seed) {
+void SetHardening(Hardening hardening) {
+  KermitCheckPacketEnd = hardening != Hardening::None;
+  KermitCheckDataField = hardening == Hardening::PacketEndAndDataField;
+}
+
+StreamCounts RunPacketStream(double rate, Hardening hardening, int64_t packets, uint64_t seed) {
   sim::Faults faults;
   faults.corrupt = faults.drop = faults.dup = rate / 3;
   faults.seed = seed;
@@ -49,7 +54,7 @@ StreamCounts RunPacketStream(double rate, bool endCheck, int64_t packets, uint64
   TPortRec unused;
   KermitPacketPort port(unused, [&] { return source.Starved(); });
   port.SetByteSource(&source);
-  const bool saved = KermitCheckPacketEnd.exchange(endCheck);
+  SetHardening(hardening);
 
   StreamCounts counts;
   for (int64_t i = 0; i < packets; ++i) {
@@ -73,28 +78,30 @@ StreamCounts RunPacketStream(double rate, bool endCheck, int64_t packets, uint64
       counts.damagedAccepted += type != 'D' || gotSeq != seq || data != field;
     }
   }
-  KermitCheckPacketEnd = saved;
+  SetHardening(Hardening::PacketEndAndDataField);
   return counts;
 }
 
 int64_t PrintPacketStreamTable(std::ostream& out, int64_t packets, uint64_t seed) {
   char line[200];
-  std::snprintf(line, sizeof line, "%-12s %-14s %10s %10s %10s %16s\n", "error rate", "end check",
+  std::snprintf(line, sizeof line, "%-12s %-14s %10s %10s %10s %16s\n", "error rate", "hardening",
                 "packets", "damaged", "accepted", "damaged accepted");
   out << line;
   int64_t through = 0;
   for (double rate : {0.001, 0.003, 0.01}) {
-    for (bool check : {true, false}) {
-      StreamCounts c = RunPacketStream(rate, check, packets, seed);
-      if (check)
+    for (Hardening h : {Hardening::PacketEndAndDataField, Hardening::PacketEnd, Hardening::None}) {
+      StreamCounts c = RunPacketStream(rate, h, packets, seed);
+      if (h == Hardening::PacketEndAndDataField)
         through += c.damagedAccepted;
       std::snprintf(line, sizeof line, "%-12s %-14s %10lld %10lld %10lld %16lld\n",
                     rate == 0.001   ? "1/1000"
                     : rate == 0.003 ? "3/1000"
                                     : "1/100",
-                    check ? "on" : "off", static_cast<long long>(c.sent),
-                    static_cast<long long>(c.damaged), static_cast<long long>(c.accepted),
-                    static_cast<long long>(c.damagedAccepted));
+                    h == Hardening::None        ? "off"
+                    : h == Hardening::PacketEnd ? "end"
+                                                : "end+data",
+                    static_cast<long long>(c.sent), static_cast<long long>(c.damaged),
+                    static_cast<long long>(c.accepted), static_cast<long long>(c.damagedAccepted));
       out << line;
     }
   }

@@ -3,8 +3,8 @@
 // calculator's packets one at a time (each ends with CR, then the calculator
 // waits for the reply), damaged as the virtual calculator's line damages
 // them, and fed to the kit's ReceivePacket. Counts how many damaged packets
-// the receive takes for good ones, with and without the check of the byte
-// after the packet.
+// the receive takes for good ones: with no hardening, with the check of the
+// byte after the packet, and with that and the check of the data field.
 
 #include <cstdint>
 #include <ostream>
@@ -18,10 +18,15 @@ struct StreamCounts {
   int64_t damagedAccepted = 0;  // returned, but not what was sent
 };
 
-StreamCounts RunPacketStream(double rate, bool endCheck, int64_t packets, uint64_t seed);
+enum class Hardening { None, PacketEnd, PacketEndAndDataField };
 
-// The table for the given rates, both ways; returns damaged packets taken
-// with the check on.
+// Sets the kit's receive checks for the given hardening.
+void SetHardening(Hardening hardening);
+
+StreamCounts RunPacketStream(double rate, Hardening hardening, int64_t packets, uint64_t seed);
+
+// The table for the given rates, each hardening; returns damaged packets
+// taken with the full hardening (the kit's own setting).
 int64_t PrintPacketStreamTable(std::ostream& out, int64_t packets, uint64_t seed);
 
 }  // namespace tessel::soak
