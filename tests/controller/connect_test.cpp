@@ -113,7 +113,7 @@ TEST_F(ControllerTest, SwitchingConnectionsClosesTheOldOne) {
   MakeServer();
   server->Connect(usbName);
   ASSERT_TRUE(port.IsUsb);
-  sim::VirtualCalculator serial(sim::LinkOptions::SerialPair(0), QuickTiming());
+  sim::VirtualCalculator serial(sim::LinkOptions::SerialPair(0), KitTestTiming());
   statuses.clear();
   server->Connect(serial.PortName());
   EXPECT_FALSE(port.IsUsb);

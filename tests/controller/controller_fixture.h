@@ -13,24 +13,10 @@
 #include "sim/virtual_calculator.h"
 #include "support/ui_bridge.h"
 #include "testlib/recording_status_dialog.h"
+#include "testlib/sim_wire.h"
 #include "testlib/temp_dir.h"
 
 namespace tessel::testing {
-
-enum class Wire { Pty, Usb };
-
-inline std::string WireName(const ::testing::TestParamInfo<Wire>& info) {
-  return info.param == Wire::Pty ? "Pty" : "Usb";
-}
-
-inline sim::Timing QuickTiming() {
-  sim::Timing t;
-  t.startWaitMs = 15000;
-  t.xmodemReplyMs = 3000;
-  t.startByteEveryMs = 300;
-  t.romQuietMs = 1500;
-  return t;
-}
 
 class ControllerTest : public ::testing::Test {
  protected:
@@ -45,7 +31,7 @@ class ControllerTest : public ::testing::Test {
   std::string Attach(Wire wire, const std::string& usbName = "Rirar7+") {
     sim::LinkOptions options = wire == Wire::Usb ? sim::LinkOptions::Usb(dir.path().string())
                                                  : sim::LinkOptions::SerialPair(0);
-    calc = std::make_unique<sim::VirtualCalculator>(options, QuickTiming());
+    calc = std::make_unique<sim::VirtualCalculator>(options, KitTestTiming());
     return wire == Wire::Usb ? usbName : calc->PortName();
   }
 

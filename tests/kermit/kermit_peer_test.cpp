@@ -14,6 +14,7 @@
 #include "sim/cable.h"
 #include "support/files.h"
 #include "testlib/recording_status_dialog.h"
+#include "testlib/same_bytes.h"
 #include "testlib/temp_dir.h"
 
 namespace tessel::testing {
@@ -31,21 +32,6 @@ ByteString AllByteValues() {
   ByteString all;
   for (int i = 0; i < 256; ++i) all += static_cast<char>(i);
   return all;
-}
-
-// Equal bytes, or where they first differ (the contents are too long to print).
-::testing::AssertionResult SameBytes(const ByteString& got, const ByteString& want) {
-  if (got == want)
-    return ::testing::AssertionSuccess();
-  size_t at = 0;
-  while (at < got.size() && at < want.size() && got[at] == want[at]) ++at;
-  size_t differing = 0;
-  for (size_t i = 0; i < got.size() && i < want.size(); ++i) differing += got[i] != want[i];
-  return ::testing::AssertionFailure() << "got " << got.size() << " bytes, want " << want.size()
-                                       << "; first difference at offset " << at << " ("
-                                       << static_cast<int>(static_cast<uint8_t>(got[at])) << " for "
-                                       << static_cast<int>(static_cast<uint8_t>(want[at])) << "), "
-                                       << differing << " bytes differ";
 }
 
 ByteString RandomBytes(size_t size, unsigned seed) {

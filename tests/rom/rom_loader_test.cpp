@@ -9,10 +9,10 @@
 namespace tessel {
 namespace {
 
-using testing::LinkKind;
 using testing::SimLink;
+using testing::Wire;
 
-class RomToLoader : public ::testing::TestWithParam<LinkKind> {
+class RomToLoader : public ::testing::TestWithParam<Wire> {
  protected:
   void SetUp() override { InstallUiBridge(&bridge); }
   void TearDown() override { InstallUiBridge(nullptr); }
@@ -46,8 +46,8 @@ TEST_P(RomToLoader, TheLoaderReceivesTheWholeImage) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Links, RomToLoader, ::testing::Values(LinkKind::Pty, LinkKind::Usb),
-                         testing::LinkKindName);
+INSTANTIATE_TEST_SUITE_P(Links, RomToLoader, ::testing::Values(Wire::Pty, Wire::Usb),
+                         testing::WireName);
 
 }  // namespace
 }  // namespace tessel

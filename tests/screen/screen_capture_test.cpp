@@ -15,9 +15,9 @@
 namespace tessel {
 namespace {
 
-using testing::LinkKind;
 using testing::SameBytes;
 using testing::SimLink;
+using testing::Wire;
 
 // The capture window's side: the dumps SetDump received, on the UI thread.
 struct Window {
@@ -27,7 +27,7 @@ struct Window {
   }
 };
 
-class Capture : public ::testing::TestWithParam<LinkKind> {
+class Capture : public ::testing::TestWithParam<Wire> {
  protected:
   void SetUp() override { InstallUiBridge(&bridge); }
   void TearDown() override { InstallUiBridge(nullptr); }
@@ -114,8 +114,8 @@ TEST_P(Capture, StopDuringADumpDiscardsItAndClosesTheLink) {
 }
 
 TEST_P(Capture, ALinkThatCannotOpenEndsTheThreadWithTheReason) {
-  const std::string name = GetParam() == LinkKind::Usb ? "Rirar7+" : "/dev/no-such-tty";
-  if (GetParam() == LinkKind::Usb)
+  const std::string name = GetParam() == Wire::Usb ? "Rirar7+" : "/dev/no-such-tty";
+  if (GetParam() == Wire::Usb)
     ::setenv("TESSEL_USB_ROOT", "/nonexistent", 1);
   TReceiveThread thread(window.Sink(), name, {}, link.port, bridge);
   thread.WaitFor();
@@ -124,8 +124,8 @@ TEST_P(Capture, ALinkThatCannotOpenEndsTheThreadWithTheReason) {
   EXPECT_FALSE(IsPortOpen(link.port));
 }
 
-INSTANTIATE_TEST_SUITE_P(Links, Capture, ::testing::Values(LinkKind::Pty, LinkKind::Usb),
-                         testing::LinkKindName);
+INSTANTIATE_TEST_SUITE_P(Links, Capture, ::testing::Values(Wire::Pty, Wire::Usb),
+                         testing::WireName);
 
 TEST(CaptureWithoutLink, DeliversTheInitialDataOnceAndWaitsForTheStop) {
   HeadlessUiBridge bridge;

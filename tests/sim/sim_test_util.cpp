@@ -37,15 +37,6 @@ ByteString ReadFile(const std::string& path) {
   return s.str();
 }
 
-::testing::AssertionResult SameBytes(const ByteString& got, const ByteString& want) {
-  if (got == want)
-    return ::testing::AssertionSuccess();
-  size_t i = 0;
-  while (i < got.size() && i < want.size() && got[i] == want[i]) ++i;
-  return ::testing::AssertionFailure() << "got " << got.size() << " bytes, want " << want.size()
-                                       << "; first difference at offset " << i;
-}
-
 KitEnd::KitEnd(const std::string& path) {
   fd_ = ::open(path.c_str(), O_RDWR | O_NOCTTY | O_CLOEXEC);
   if (fd_ < 0)

@@ -7,6 +7,7 @@
 
 #include "sim/virtual_calculator.h"
 #include "support/error.h"
+#include "testlib/same_bytes.h"
 
 namespace tessel::testing {
 
@@ -14,9 +15,6 @@ ByteString AllByteValues();                    // 0x00 .. 0xFF once each
 ByteString Noise(size_t size, unsigned seed);  // every byte value, repeatable
 void WriteFile(const std::string& path, const ByteString& bytes);
 ByteString ReadFile(const std::string& path);  // empty when missing
-
-// Equal bytes; otherwise the sizes and the first difference, not the whole dump.
-::testing::AssertionResult SameBytes(const ByteString& got, const ByteString& want);
 
 // The kit's side of a serial end the calculator made: the pty's other end, raw.
 class KitEnd {

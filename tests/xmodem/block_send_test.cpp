@@ -18,9 +18,9 @@
 namespace tessel {
 namespace {
 
-using testing::LinkKind;
 using testing::SameBytes;
 using testing::SimLink;
+using testing::Wire;
 
 const std::string kAck(1, xmodem::ACK);
 const std::string kNak(1, xmodem::NAK);
@@ -105,7 +105,7 @@ class BlockSendOnPty : public ::testing::Test {
   void Write(const std::string& bytes) { link.line().Write(bytes); }
 
   HeadlessUiBridge bridge;  // first in, last out: the link\'s threads use it to the end
-  SimLink link{LinkKind::Pty};
+  SimLink link{Wire::Pty};
   TestHost host{link.port};
 };
 
@@ -276,7 +276,7 @@ TEST_F(BlockSendOnPty, CanDuringTheHandshakeIsALinkFailure) {
 
 // The Kermit server runs the send when the calculator asks for a file with a
 // bare start byte, over either link and in either check mode.
-class ServerBlockSend : public ::testing::TestWithParam<LinkKind> {
+class ServerBlockSend : public ::testing::TestWithParam<Wire> {
  protected:
   void SetUp() override {
     InstallUiBridge(&bridge);
@@ -334,8 +334,8 @@ TEST_P(ServerBlockSend, CancelInTheFileDialogTellsTheCalculator) {
   EXPECT_NE(r.summary.find("declined"), std::string::npos) << r.summary;
 }
 
-INSTANTIATE_TEST_SUITE_P(Links, ServerBlockSend, ::testing::Values(LinkKind::Pty, LinkKind::Usb),
-                         testing::LinkKindName);
+INSTANTIATE_TEST_SUITE_P(Links, ServerBlockSend, ::testing::Values(Wire::Pty, Wire::Usb),
+                         testing::WireName);
 
 }  // namespace
 }  // namespace tessel

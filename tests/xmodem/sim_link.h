@@ -12,47 +12,20 @@
 #include "link/port.h"
 #include "sim/line.h"
 #include "sim/virtual_calculator.h"
+#include "testlib/same_bytes.h"
+#include "testlib/sim_wire.h"
 #include "testlib/temp_dir.h"
 
 namespace tessel::testing {
 
-enum class LinkKind { Pty, Usb };
-
-inline std::string LinkKindName(const ::testing::TestParamInfo<LinkKind>& info) {
-  return info.param == LinkKind::Pty ? "Pty" : "Usb";
-}
-
-// Time-outs short enough for tests; the PC side keeps its own.
-inline sim::Timing FastTiming() {
-  sim::Timing t;
-  t.startWaitMs = 15000;
-  t.xmodemReplyMs = 3000;
-  t.startByteEveryMs = 300;
-  t.romQuietMs = 2000;
-  return t;
-}
-
-// Compares byte strings without printing them whole: the first difference.
-inline ::testing::AssertionResult SameBytes(std::string_view got, std::string_view want) {
-  if (got == want)
-    return ::testing::AssertionSuccess();
-  size_t at = 0;
-  while (at < got.size() && at < want.size() && got[at] == want[at]) ++at;
-  size_t differing = 0;
-  for (size_t i = 0; i < std::min(got.size(), want.size()); ++i) differing += got[i] != want[i];
-  return ::testing::AssertionFailure()
-         << got.size() << " bytes where " << want.size() << " were expected; first difference at "
-         << at << ", " << differing << " bytes differ";
-}
-
 class SimLink {
  public:
   // `baud` paces a serial line (0: unpaced); USB is never paced.
-  explicit SimLink(LinkKind kind, const sim::Timing& timing = FastTiming(),
+  explicit SimLink(Wire kind, const sim::Timing& timing = KitTestTiming(),
                    const sim::Faults& faults = {}, int baud = 0)
       : kind_(kind) {
     sim::LinkOptions options;
-    if (kind == LinkKind::Usb) {
+    if (kind == Wire::Usb) {
       ::setenv("TESSEL_USB_ROOT", dir_.path().c_str(), 1);
       options = sim::LinkOptions::Usb(dir_.path().string());
     } else {
@@ -64,14 +37,14 @@ class SimLink {
   ~SimLink() {
     ClosePort(port);
     calc_.reset();
-    if (kind_ == LinkKind::Usb)
+    if (kind_ == Wire::Usb)
       ::unsetenv("TESSEL_USB_ROOT");
   }
 
   // The name the kit opens this link by.
-  std::string KitName() const { return kind_ == LinkKind::Usb ? "RIRAR7+" : calc_->PortName(); }
+  std::string KitName() const { return kind_ == Wire::Usb ? "RIRAR7+" : calc_->PortName(); }
   void Open() { OpenPort(port, KitName(), 9600); }
-  bool IsUsb() const { return kind_ == LinkKind::Usb; }
+  bool IsUsb() const { return kind_ == Wire::Usb; }
 
   sim::VirtualCalculator& calc() { return *calc_; }
   sim::Line& line() { return calc_->line(); }
@@ -80,7 +53,7 @@ class SimLink {
   TPortRec port;
 
  private:
-  LinkKind kind_;
+  Wire kind_;
   TempDir dir_;
   std::unique_ptr<sim::VirtualCalculator> calc_;
 };

@@ -17,8 +17,8 @@
 namespace tessel {
 namespace {
 
-using testing::LinkKind;
 using testing::SimLink;
+using testing::Wire;
 
 // Counts every kind-3 call, also those a hidden dialog drops.
 class Dialog : public testing::RecordingStatusDialog {
@@ -50,7 +50,7 @@ const std::string kNak(1, xmodem::NAK);
 const std::string kEot(1, xmodem::EOT);
 const std::string kCan(1, xmodem::CAN);
 
-class Receiver : public ::testing::TestWithParam<LinkKind> {
+class Receiver : public ::testing::TestWithParam<Wire> {
  protected:
   void SetUp() override {
     InstallUiBridge(&bridge);
@@ -324,7 +324,7 @@ TEST_P(Receiver, ReceivesAPakettFromTheCalculatorsSender) {
 TEST_P(Receiver, CancelEndsTheReceiveWhileTheCalculatorSends) {
   // The calculator may drain our CANs with its input before its next block;
   // then it gives up on its own once its tries are spent.
-  sim::Timing timing = testing::FastTiming();
+  sim::Timing timing = testing::KitTestTiming();
   timing.maxRetries = 2;
   timing.xmodemReplyMs = 1000;
   SimLink calculator(GetParam(), timing);
@@ -346,7 +346,7 @@ TEST_P(Receiver, ALineThatDamagesBytesStillDeliversTheWholePakett) {
   sim::Faults faults;
   faults.corrupt = 0.0002;  // now and then a damaged block, either way
   faults.seed = 7;
-  SimLink noisy(GetParam(), testing::FastTiming(), faults);
+  SimLink noisy(GetParam(), testing::KitTestTiming(), faults);
   noisy.Open();
   SetShortTimeouts(noisy.port);
   const std::string pakett = Payload(30000, 11);
@@ -361,8 +361,8 @@ TEST_P(Receiver, ALineThatDamagesBytesStillDeliversTheWholePakett) {
   EXPECT_TRUE(dialog.Saw(ConnectionErrorText));  // some block did go wrong on the way
 }
 
-INSTANTIATE_TEST_SUITE_P(Links, Receiver, ::testing::Values(LinkKind::Pty, LinkKind::Usb),
-                         testing::LinkKindName);
+INSTANTIATE_TEST_SUITE_P(Links, Receiver, ::testing::Values(Wire::Pty, Wire::Usb),
+                         testing::WireName);
 
 }  // namespace
 }  // namespace tessel
