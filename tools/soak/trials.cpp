@@ -3,7 +3,9 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <random>
 
 #include "kit_side.h"
@@ -215,64 +217,60 @@ class TrialRun {
     return ended;
   }
 
-  Outcome KermitUp() {
-    const std::string name = "UP" + std::to_string(t_.seed % 1000) + ".BIN";
-    calc_->Start({sim::Action::SendFiles({CalcFile(name, content_)})});
+  // Serves one calculator action to its end and stops the server; the
+  // verdict when either hangs, else nothing.
+  std::optional<Outcome> ServeToTheEnd(sim::Action action, const std::string& what,
+                                       const std::function<void(TKermit&)>& setUp) {
+    calc_->Start({std::move(action)});
     std::unique_ptr<TKermit> server;
-    bool served = Serve(server, [](TKermit&) {});
+    bool served = Serve(server, setUp);
     bool stopped = StopServer(server);
     if (!served)
-      return {Verdict::Hung, "the calculator's send did not end within its time-outs"};
+      return Outcome{Verdict::Hung,
+                     "the calculator's " + what + " did not end within its time-outs"};
     if (!stopped)
-      return {Verdict::Hung, "the Kermit server did not stop"};
+      return Outcome{Verdict::Hung, "the Kermit server did not stop"};
+    return std::nullopt;
+  }
+
+  // A Kermit file that should now be at `saved`, as the calculator's result says.
+  Outcome JudgeKermitFile(const fs::path& saved, const std::string& savedBy) {
     sim::Result r = calc_->result();
-    const fs::path saved = dir_ / "pc" / name;
     if (fs::exists(saved)) {
       ByteString got = LoadFileToString(saved.string());
       if (got != content_)
-        return {Verdict::Corrupted, "saved " + Sizes(got, content_)};
+        return {Verdict::Corrupted, savedBy + " saved " + Sizes(got, content_)};
     } else if (r.success) {
-      return {Verdict::Misreported, "the calculator was told the file was saved; it is not"};
+      return {Verdict::Misreported,
+              "the calculator reported the file saved by " + savedBy + "; it is not"};
     }
     return r.success ? Done() : Failed(r.summary);
+  }
+
+  Outcome KermitUp() {
+    const std::string name = "UP" + std::to_string(t_.seed % 1000) + ".BIN";
+    if (auto hung = ServeToTheEnd(sim::Action::SendFiles({CalcFile(name, content_)}), "send",
+                                  [](TKermit&) {}))
+      return *hung;
+    return JudgeKermitFile(dir_ / "pc" / name, "the PC");
   }
 
   Outcome KermitDown() {
     const std::string name = "DOWN.BIN";
     PcFile(name, content_);
-    calc_->Start({sim::Action::GetFile(name, (dir_ / "calc").string())});
-    std::unique_ptr<TKermit> server;
-    bool served = Serve(server, [](TKermit&) {});
-    bool stopped = StopServer(server);
-    if (!served)
-      return {Verdict::Hung, "the calculator's request did not end within its time-outs"};
-    if (!stopped)
-      return {Verdict::Hung, "the Kermit server did not stop"};
-    sim::Result r = calc_->result();
-    const fs::path saved = dir_ / "calc" / name;
-    if (fs::exists(saved)) {
-      ByteString got = LoadFileToString(saved.string());
-      if (got != content_)
-        return {Verdict::Corrupted, "the calculator saved " + Sizes(got, content_)};
-    } else if (r.success) {
-      return {Verdict::Misreported, "the calculator reported the file saved; it is not"};
-    }
-    return r.success ? Done() : Failed(r.summary);
+    if (auto hung = ServeToTheEnd(sim::Action::GetFile(name, (dir_ / "calc").string()), "request",
+                                  [](TKermit&) {}))
+      return *hung;
+    return JudgeKermitFile(dir_ / "calc" / name, "the calculator");
   }
 
   Outcome BlockSend() {
     const std::string file = PcFile("NOTES.TXT", content_);
     const bool crc = t_.seed % 2 == 0;
-    calc_->Start({sim::Action::RequestFile(crc)});
-    std::unique_ptr<TKermit> server;
-    bool served = Serve(server, [&](TKermit& s) {
-      s.PickFile = [file](const std::string&, const std::string&) { return file; };
-    });
-    bool stopped = StopServer(server);
-    if (!served)
-      return {Verdict::Hung, "the calculator's request did not end within its time-outs"};
-    if (!stopped)
-      return {Verdict::Hung, "the Kermit server did not stop"};
+    if (auto hung = ServeToTheEnd(sim::Action::RequestFile(crc), "request", [&](TKermit& s) {
+          s.PickFile = [file](const std::string&, const std::string&) { return file; };
+        }))
+      return *hung;
     sim::Result r = calc_->result();
     if (r.success && !SamePadded(r.data, content_))
       return {Verdict::Corrupted, std::string(crc ? "crc: " : "checksum: ") +
