@@ -30,6 +30,11 @@ class KermitLine {
   std::optional<Packet> Next(int timeoutMs = 3000);
   // Expects the next packet to be of that type and number.
   Packet Expect(char type, int seq, int timeoutMs = 3000);
+  // Sends a packet the kit must acknowledge with Y of the same number.
+  void SendAcked(char type, int seq, std::string_view data = {}) {
+    Send(type, seq, data);
+    Expect('Y', seq);
+  }
   // True when the PC writes nothing for that long.
   bool Quiet(int ms);
   // Serves hand-overs for that long.

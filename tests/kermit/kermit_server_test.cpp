@@ -15,17 +15,12 @@ TEST_F(KermitServerTest, ReceivesAFile) {
   StartServer();
   line.Send('S', 0, "~* @-#Y3");
   EXPECT_EQ(line.Expect('Y', 0).data, "~* @-#Y1");
-  line.Send('F', 1, "HELLO.TXT");
-  line.Expect('Y', 1);
-  line.Send('D', 2, "ab#J");
-  line.Expect('Y', 2);
-  line.Send('D', 3, "##c");
-  line.Expect('Y', 3);
-  line.Send('Z', 4);
-  line.Expect('Y', 4);
+  line.SendAcked('F', 1, "HELLO.TXT");
+  line.SendAcked('D', 2, "ab#J");
+  line.SendAcked('D', 3, "##c");
+  line.SendAcked('Z', 4);
   EXPECT_EQ(LoadFileToString(InFolder("HELLO.TXT")), "ab\n#c");
-  line.Send('B', 5);
-  line.Expect('Y', 5);
+  line.SendAcked('B', 5);
 
   EXPECT_EQ(dialog.Captions(), std::vector<std::string>{"Receiving HELLO.TXT"});
   EXPECT_FALSE(dialog.Visible());  // closed at Z
@@ -51,33 +46,24 @@ TEST_F(KermitServerTest, ReceivedFilesArriveByteExact) {
 
 TEST_F(KermitServerTest, RepeatedAndOutOfOrderDataPackets) {
   StartServer();
-  line.Send('F', 1, "A");
-  line.Expect('Y', 1);
-  line.Send('D', 2, "one");
-  line.Expect('Y', 2);
+  line.SendAcked('F', 1, "A");
+  line.SendAcked('D', 2, "one");
   line.Send('D', 2, "one");  // our Y got lost: acknowledged again, not stored twice
   line.Expect('Y', 2);
   line.Send('D', 4, "four");  // two ahead
   line.Expect('N', 4);
-  line.Send('D', 3, "two");
-  line.Expect('Y', 3);
-  line.Send('Z', 4);
-  line.Expect('Y', 4);
+  line.SendAcked('D', 3, "two");
+  line.SendAcked('Z', 4);
   EXPECT_EQ(LoadFileToString(InFolder("A")), "onetwo");
 }
 
 TEST_F(KermitServerTest, SecondFileHeaderStartsOver) {
   StartServer();
-  line.Send('F', 1, "FIRST");
-  line.Expect('Y', 1);
-  line.Send('D', 2, "dropped");
-  line.Expect('Y', 2);
-  line.Send('F', 3, "SECOND");
-  line.Expect('Y', 3);
-  line.Send('D', 4, "kept");
-  line.Expect('Y', 4);
-  line.Send('Z', 5);
-  line.Expect('Y', 5);
+  line.SendAcked('F', 1, "FIRST");
+  line.SendAcked('D', 2, "dropped");
+  line.SendAcked('F', 3, "SECOND");
+  line.SendAcked('D', 4, "kept");
+  line.SendAcked('Z', 5);
   EXPECT_FALSE(fs::exists(InFolder("FIRST")));
   EXPECT_EQ(LoadFileToString(InFolder("SECOND")), "kept");
   EXPECT_EQ(dialog.Captions(), (std::vector<std::string>{"Receiving FIRST", "Receiving SECOND"}));
@@ -181,17 +167,14 @@ TEST_F(KermitServerTest, SixNaksEndTheSend) {
 
 TEST_F(KermitServerTest, CalculatorEndsTheExchange) {
   StartServer();
-  line.Send('F', 1, "A");
-  line.Expect('Y', 1);
-  line.Send('E', 2, "Out of memory");
-  line.Expect('Y', 2);
+  line.SendAcked('F', 1, "A");
+  line.SendAcked('E', 2, "Out of memory");
   EXPECT_TRUE(bridge.RunUntil([&] { return !dialog.Visible(); }, std::chrono::seconds(2)));
   EXPECT_TRUE(dialog.Saw("Out of memory"));
   EXPECT_FALSE(dialog.Visible());
   EXPECT_TRUE(line.Quiet(1300));  // idle: nothing is resent
 
-  line.Send('M', 3, "hello");
-  line.Expect('Y', 3);
+  line.SendAcked('M', 3, "hello");
   for (char type : {'A', 'G', 'C', 'X'}) line.Send(type, 4, "Q");
   EXPECT_TRUE(line.Quiet(300));
 }
@@ -208,8 +191,7 @@ TEST_F(KermitServerTest, ScreenDumpStartRequestsTheCaptureAndEnds) {
 
 TEST_F(KermitServerTest, StopOnASerialLinkSaysUserCancel) {
   StartServer();
-  line.Send('S', 5, KermitSendInit);
-  line.Expect('Y', 5);
+  line.SendAcked('S', 5, KermitSendInit);
   uint32_t start = GetTickCount();
   StopServer();
   EXPECT_LT(GetTickCount() - start, 1500u);
@@ -263,12 +245,9 @@ TEST_F(KermitServerTest, HostileNamesStayInTheFolder) {
   };
   for (const auto& [sent, kept] : stored) {
     SCOPED_TRACE(sent);
-    line.Send('F', 1, sent);
-    line.Expect('Y', 1);
-    line.Send('D', 2, "data");
-    line.Expect('Y', 2);
-    line.Send('Z', 3);
-    line.Expect('Y', 3);
+    line.SendAcked('F', 1, sent);
+    line.SendAcked('D', 2, "data");
+    line.SendAcked('Z', 3);
     EXPECT_EQ(LoadFileToString(InFolder(kept)), "data");
   }
   for (const std::string& sent : {std::string(""), std::string("."), std::string(".."),
@@ -311,10 +290,8 @@ TEST_F(KermitServerTest, OverlongNameIsRefused) {
 TEST_F(KermitServerTest, FileThatCannotBeSavedIsReportedAsFailed) {
   StartServer();
   server->SetFolder(folder + "/gone");
-  line.Send('F', 1, "A");
-  line.Expect('Y', 1);
-  line.Send('D', 2, "data");
-  line.Expect('Y', 2);
+  line.SendAcked('F', 1, "A");
+  line.SendAcked('D', 2, "data");
   line.Send('Z', 3);
   EXPECT_EQ(line.Expect('E', 3).data, "Cannot save file");
   line.Send('Z', 3);  // the calculator tries again
@@ -327,12 +304,9 @@ TEST_F(KermitServerTest, FileThatCannotBeSavedIsReportedAsFailed) {
 
 TEST_F(KermitServerTest, DiscardedFileIsNotWritten) {
   StartServer();
-  line.Send('F', 1, "A");
-  line.Expect('Y', 1);
-  line.Send('D', 2, "part");
-  line.Expect('Y', 2);
-  line.Send('Z', 3, "D");
-  line.Expect('Y', 3);
+  line.SendAcked('F', 1, "A");
+  line.SendAcked('D', 2, "part");
+  line.SendAcked('Z', 3, "D");
   EXPECT_FALSE(fs::exists(InFolder("A")));
   EXPECT_FALSE(dialog.Visible());
 }
@@ -340,14 +314,11 @@ TEST_F(KermitServerTest, DiscardedFileIsNotWritten) {
 TEST_F(KermitServerTest, CancelWhileReceiving) {
   StartServer();
   dialog.CancelWhenShown("bytes");
-  line.Send('F', 1, "A");
-  line.Expect('Y', 1);
-  line.Send('D', 2, "data");
-  line.Expect('Y', 2);
+  line.SendAcked('F', 1, "A");
+  line.SendAcked('D', 2, "data");
   EXPECT_EQ(line.Expect('E', 2).data, "Canceled by PC");
   EXPECT_TRUE(line.Quiet(1300));  // idle at once: nothing resent
-  line.Send('Z', 3);
-  line.Expect('Y', 3);
+  line.SendAcked('Z', 3);
   EXPECT_FALSE(fs::exists(InFolder("A")));
 }
 
@@ -368,18 +339,15 @@ TEST_F(KermitServerTest, CancelWhileSending) {
 
 TEST_F(KermitServerTest, CorruptedPacketIsRecoveredByResend) {
   StartServer();
-  line.Send('F', 1, "A");
-  line.Expect('Y', 1);
+  line.SendAcked('F', 1, "A");
   ByteString bad = BuildPacket('D', 2, "data");
   bad[6] ^= 0x20;
   line.SendRaw(bad);
   line.Expect('Y', 1, 2500);  // the server times out and repeats its last answer
-  line.Send('D', 2, "data");
-  line.Expect('Y', 2);
+  line.SendAcked('D', 2, "data");
   // A Z lost on the way: the server repeats its last answer.
   line.Expect('Y', 2, 2500);
-  line.Send('Z', 3);
-  line.Expect('Y', 3);
+  line.SendAcked('Z', 3);
   EXPECT_EQ(LoadFileToString(InFolder("A")), "data");
 }
 
@@ -398,8 +366,7 @@ TEST_F(KermitServerTest, LostAcknowledgementIsRecoveredByResend) {
 
 TEST_F(KermitServerTest, SilentCalculatorIsGivenUp) {
   StartServer();
-  line.Send('F', 1, "A");
-  line.Expect('Y', 1);
+  line.SendAcked('F', 1, "A");
   int resends = 0;
   while (line.Next(2500)) ++resends;
   EXPECT_EQ(resends, 19);
