@@ -126,27 +126,8 @@ TEST_F(SerialPort, ClearInputDiscardsABurst) {
 }
 
 TEST_F(SerialPort, ClearInputGivesUpOnALineThatNeverGoesQuiet) {
-  std::atomic<bool> stop{false};
-  std::thread chatter([&] {
-    while (!stop) {
-      pty.Write("chatter");
-      std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-  });
-  Stopwatch watch;
-  ClearInput(port.rec);
-  long took = watch.Ms();
-  stop = true;
-  chatter.join();
-  EXPECT_GE(took, 1900);
-  EXPECT_LT(took, 4000);
-
-  // The link stays usable.
-  ClearInput(port.rec);
-  pty.Write("OK");
-  ByteString buf(2, '\0');
-  EXPECT_EQ(ReadPort(port.rec, buf, 0), 2);
-  EXPECT_EQ(buf, "OK");
+  testing::ExpectClearInputGivesUpOnChatter(
+      port.rec, [&](std::string_view bytes) { pty.Write(bytes); }, 0);
 }
 
 TEST_F(SerialPort, WriteThatCannotCompleteInTimeIsALinkFailure) {

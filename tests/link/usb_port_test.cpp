@@ -154,26 +154,8 @@ TEST_F(UsbPort, ClearInputDiscardsABurst) {
 }
 
 TEST_F(UsbPort, ClearInputGivesUpOnALineThatNeverGoesQuiet) {
-  std::atomic<bool> stop{false};
-  std::thread chatter([&] {
-    while (!stop) {
-      calculator.Send("chatter");
-      std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-  });
-  Stopwatch watch;
-  ClearInput(port.rec);
-  long took = watch.Ms();
-  stop = true;
-  chatter.join();
-  EXPECT_GE(took, 1900);
-  EXPECT_LT(took, 4000);
-
-  ClearInput(port.rec);
-  calculator.Send("OK");
-  ByteString buf(2, '\0');
-  EXPECT_EQ(ReadPort(port.rec, buf, 1000), 2);
-  EXPECT_EQ(buf, "OK");
+  testing::ExpectClearInputGivesUpOnChatter(
+      port.rec, [&](std::string_view bytes) { calculator.Send(bytes); }, 1000);
 }
 
 TEST_F(UsbPort, ClosePortWhileTheReaderWaitsIsQuick) {
