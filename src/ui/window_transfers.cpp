@@ -1,11 +1,205 @@
 #include "ui/window_transfers.h"
 
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <filesystem>
+
+#include "cli/pakett_name.h"
+#include "support/files.h"
+#include "ui/capture_form.h"
+#include "ui/download_form.h"
 #include "ui/main_window.h"
+#include "ui/message_box.h"
+#include "ui/transfer_dialogs.h"
+#include "ui/transfer_texts.h"
+#include "ui/ui_texts.h"
 
 namespace tessel {
+namespace {
+
+constexpr int kReceiveInstructions = 1;
+constexpr int kRomInstructions = 3;
+
+// Whatever way a command ends, the window is not left busy.
+class BusyScope {
+ public:
+  explicit BusyScope(TFVelaDir& window) : window_(window) {}
+  ~BusyScope() { window_.SetBusy(false); }
+  BusyScope(const BusyScope&) = delete;
+  BusyScope& operator=(const BusyScope&) = delete;
+
+ private:
+  TFVelaDir& window_;
+};
+
+// The received Pakett never outlives its command.
+class ReceivedDataScope {
+ public:
+  explicit ReceivedDataScope(TXModemServer& server) : server_(server) {}
+  ~ReceivedDataScope() { server_.ReceivedData.clear(); }
+  ReceivedDataScope(const ReceivedDataScope&) = delete;
+  ReceivedDataScope& operator=(const ReceivedDataScope&) = delete;
+
+ private:
+  TXModemServer& server_;
+};
+
+class WindowTransfers {
+ public:
+  WindowTransfers(TFVelaDir& window, TFDownLd& instructions)
+      : window_(window), instructions_(instructions) {}
+
+  void DoRcveByWire(bool ask);
+  void DownloadCalculatorROM1Click();
+  void mnuCaptureScreenClick();
+  void MakeCaptureWindow();
+
+ private:
+  std::string TransferFolder() const;
+  void SavePakett(const ByteString& data, const std::string& folder);
+
+  TFVelaDir& window_;
+  TFDownLd& instructions_;
+  TFCapture* capture_ = nullptr;
+};
+
+std::string WindowTransfers::TransferFolder() const {
+  const std::string& folder = window_.Server().Folder();
+  if (!folder.empty())
+    return folder;
+  if (!window_.CurrentPath().empty())
+    return window_.CurrentPath();
+  return QDir::homePath().toStdString();
+}
+
+void WindowTransfers::DoRcveByWire(bool ask) {
+  TXModemServer& server = window_.Server();
+  const std::string folder = TransferFolder();
+  const std::string& name = window_.ConnectionName();
+  const bool usb = QString::fromStdString(name).contains(UsbDeviceName, Qt::CaseInsensitive);
+  const bool present = !usb || UsbDevicePresent(name);
+  if (ask) {
+    if (!present) {
+      window_.ShowStatusText(text::kRcveNoDevice);
+      return;
+    }
+    if (!instructions_.ShowInstructions(kReceiveInstructions))
+      return;
+  }
+
+  ReceivedDataScope dropData(server);
+  server.StopKermitServer();
+  server.Connect(name);
+  if (server.PortName().empty())
+    return;
+  {
+    BusyScope busy(window_);
+    window_.SetBusy(true);
+    QCoreApplication::processEvents();
+    if (!server.ReceiveByWire(text::kRcveCaption)) {
+      const std::string& why = server.LastFailure();
+      window_.ShowStatusText(std::string(text::kRcveFailed) + (why.empty() ? "." : ": " + why) +
+                             text::kRcveFailedHint);
+      return;
+    }
+  }
+  if (!server.ReceivedData.empty())
+    SavePakett(server.ReceivedData, folder);
+}
+
+void WindowTransfers::SavePakett(const ByteString& data, const std::string& folder) {
+  FileDialogRequest request;
+  request.save = true;
+  request.title = text::kRcveSaveTitle;
+  request.proposed =
+      (std::filesystem::path(folder) / cli::SafeFileName(cli::PakettName(data))).string();
+  // Until it is saved or the user drops it: a refused replace or a failed
+  // write asks again instead of losing the Pakett.
+  for (;;) {
+    const std::optional<std::string> chosen = AskFileName(&window_, request);
+    if (!chosen || chosen->empty()) {
+      window_.ShowStatusText(text::kRcveDropped);
+      return;
+    }
+    request.proposed = *chosen;
+    if (!ConfirmReplace(&window_, *chosen))
+      continue;
+    try {
+      SaveStringToFile(data, *chosen);
+    } catch (const std::exception& e) {
+      ShowMessageBox(&window_, text::kAppTitle, FormatText(text::kRcveSaveFailed, e.what()));
+      continue;
+    }
+    window_.ShowStatusText(text::kRcveSaved + *chosen);
+    return;
+  }
+}
+
+void WindowTransfers::DownloadCalculatorROM1Click() {
+  BusyScope busy(window_);
+  FileDialogRequest request;
+  request.title = text::kRomOpenTitle;
+  request.proposed = TransferFolder();
+  request.filter =
+      std::string("ROM ") + text::kRomFilesWord + " (*.bin *.BIN);;" + text::kAllFilesWord + " (*)";
+  const std::optional<std::string> chosen = AskFileName(&window_, request);
+  if (!chosen || chosen->empty())
+    return;
+  const std::string image = std::filesystem::absolute(*chosen).string();
+  if (!instructions_.ShowInstructions(kRomInstructions))
+    return;
+  TXModemServer& server = window_.Server();
+  if (!server.OpenForRom(window_.ComboBox1->currentText().toStdString()))
+    return;
+  if (server.DownloadRom(image))
+    return;
+  std::string message = FormatText(text::kDownloadFailed, image);
+  if (!server.LastFailure().empty())
+    message += "\r\n" + server.LastFailure();
+  ShowMessageBox(&window_, text::kDownloadErrorCaption, message);
+}
+
+void WindowTransfers::mnuCaptureScreenClick() {
+  window_.Server().StopKermitServer();
+  window_.CaptureWindow.ShowCapture(window_.ConnectionName(), {});
+}
+
+void WindowTransfers::MakeCaptureWindow() {
+  capture_ = new TFCapture(&window_);
+  TFCapture* capture = capture_;
+  window_.CaptureWindow.Visible = [capture] { return capture->isVisible(); };
+  window_.CaptureWindow.ShowCapture = [capture](const std::string& name, const ByteString& data) {
+    capture->ShowCapture(name, data);
+  };
+  window_.CaptureWindow.Close = [capture] {
+    if (capture->isVisible())
+      capture->reject();
+  };
+}
+
+}  // namespace
 
 void InstallWindowTransfers(TFVelaDir& window) {
-  (void)window;
+  auto* instructions = new TFDownLd(&window);
+  instructions->SetMainWindow(&window);
+  // Owned by the window's lifetime through the captures below.
+  auto transfers = std::make_shared<WindowTransfers>(window, *instructions);
+
+  TXModemServer& server = window.Server();
+  server.FrontEnd.InstructionDialogVisible = [instructions] { return instructions->isVisible(); };
+  server.FrontEnd.FocusInstructionDialog = [instructions] {
+    instructions->raise();
+    instructions->activateWindow();
+  };
+
+  window.SetCommand(window.mnuRcveByWire, [transfers] { transfers->DoRcveByWire(true); });
+  window.SetCommand(window.tbtnRcve, [transfers] { transfers->DoRcveByWire(false); });
+  window.SetCommand(window.DownloadCalculatorROM1,
+                    [transfers] { transfers->DownloadCalculatorROM1Click(); });
+  window.SetCommand(window.mnuCaptureScreen, [transfers] { transfers->mnuCaptureScreenClick(); });
+  window.SetCommand(window.tbtnScrnCapture, [transfers] { transfers->mnuCaptureScreenClick(); });
+  window.MakeCaptureWindow = [transfers] { transfers->MakeCaptureWindow(); };
 }
 
 }  // namespace tessel

@@ -1,0 +1,254 @@
+#include "ui/capture_form.h"
+
+#include <QClipboard>
+#include <QDir>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPixmap>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QSlider>
+#include <QStyle>
+#include <QTime>
+#include <algorithm>
+#include <filesystem>
+
+#include "cli/picture_file.h"
+#include "link/port.h"
+#include "protocols/screen_capture.h"
+#include "ui/message_box.h"
+#include "ui/settings_store.h"
+#include "ui/transfer_dialogs.h"
+#include "ui/transfer_texts.h"
+
+namespace tessel {
+namespace {
+
+// Wider and taller than the original 298 x 328, so that the largest picture
+// (302 x 168 on screen) neither sticks out nor covers the track bar.
+constexpr int kClientWidth = 310;
+constexpr int kClientHeight = 388;
+constexpr int kImageTop = 119;
+
+}  // namespace
+
+QImage ScreenImage(const ScreenPicture& picture) {
+  QImage image(picture.width, picture.height, QImage::Format_RGB32);
+  image.fill(Qt::white);
+  for (int y = 0; y < picture.height; ++y)
+    for (int x = 0; x < picture.width; ++x)
+      if (picture.Black(x, y))
+        image.setPixel(x, y, qRgb(0, 0, 0));
+  return image;
+}
+
+TFCapture::TFCapture(QWidget* parent) : QDialog(parent), WindowPosSave1(this) {
+  setObjectName("FCapture");
+  setWindowTitle(text::kCaptureCaption);
+  setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                 Qt::WindowCloseButtonHint);
+  setFixedSize(kClientWidth, kClientHeight);
+
+  Panel1 = new QFrame(this);
+  Panel1->setObjectName("Panel1");
+  Panel1->setGeometry(0, 0, kClientWidth, 105);
+  Panel1->setFrameShape(QFrame::StyledPanel);
+  lblPrompt = new QLabel(Panel1);
+  lblPrompt->setObjectName("lblPrompt");
+  lblPrompt->setGeometry(8, 4, kClientWidth - 16, 97);
+  lblPrompt->setWordWrap(true);
+  lblPrompt->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+
+  Image1 = new QLabel(this);
+  Image1->setObjectName("Image1");
+  Image1->setGeometry(16, kImageTop, 262, 136);
+  Image1->setToolTip(text::kImageHint);
+  Image1->setStatusTip(text::kImageHint);
+
+  lblState = new QLabel(this);
+  lblState->setObjectName("lblState");
+  lblState->setGeometry(8, 289, kClientWidth - 16, 30);
+  lblState->setWordWrap(true);
+  lblState->setTextInteractionFlags(Qt::TextSelectableByMouse);
+
+  lblBorder = new QLabel(text::kBorderLabel, this);
+  lblBorder->setObjectName("lblBorder");
+  lblBorder->setGeometry(16, 326, 46, 20);
+  trkbBorder = new QSlider(Qt::Horizontal, this);
+  trkbBorder->setObjectName("trkbBorder");
+  trkbBorder->setGeometry(62, 320, 150, 33);
+  trkbBorder->setRange(0, MaxScreenBorder);
+  trkbBorder->setPageStep(1);
+  trkbBorder->setTickPosition(QSlider::TicksBelow);
+  trkbBorder->setTickInterval(1);
+  trkbBorder->setValue(1);
+  connect(trkbBorder, &QSlider::valueChanged, this, [this] { UpdatePicture(); });
+
+  btnCopy = new QPushButton(style()->standardIcon(QStyle::SP_FileDialogContentsView),
+                            text::kCopyButton, this);
+  btnCopy->setObjectName("btnCopy");
+  btnCopy->setGeometry(13, 356, 84, 25);
+  btnCopy->setDefault(true);
+  connect(btnCopy, &QPushButton::clicked, this,
+          [this] { Guarded(this, [this] { mnuCopyClick(); }); });
+  btnSave =
+      new QPushButton(style()->standardIcon(QStyle::SP_DialogSaveButton), text::kSaveButton, this);
+  btnSave->setObjectName("btnSave");
+  btnSave->setGeometry(104, 356, 89, 25);
+  connect(btnSave, &QPushButton::clicked, this,
+          [this] { Guarded(this, [this] { btnSaveClick(); }); });
+  btnClose = new QPushButton(style()->standardIcon(QStyle::SP_DialogCloseButton),
+                             text::kCloseButton, this);
+  btnClose->setObjectName("btnClose");
+  btnClose->setGeometry(206, 356, 91, 25);
+  connect(btnClose, &QPushButton::clicked, this, &QDialog::reject);
+
+  Timer1.setObjectName("Timer1");
+  Timer1.setInterval(100);
+  connect(&Timer1, &QTimer::timeout, this, [this] { Guarded(this, [this] { Timer1Timer(); }); });
+
+  // FormCreate.
+  WindowPosSave1.SubKey = "ScreenCapt";
+  WindowPosSave1.RestoreLayout(true, true);
+  lblPrompt->setText(QString::fromStdString(DisplayText(text::kCapturePrompt)));
+  {
+    auto settings = OpenSettingsKey();
+    settings->beginGroup(QString::fromStdString(WindowPosSave1.SubKey));
+    const int border = ReadIntSetting(*settings, "Border", 1);
+    trkbBorder->setValue(std::clamp(border, 0, MaxScreenBorder));
+  }
+  UpdatePicture();
+}
+
+TFCapture::~TFCapture() {
+  Timer1.stop();
+  StopReceive();
+}
+
+void TFCapture::ShowCapture(const std::string& connectionName, const ByteString& initialData) {
+  if (isVisible())
+    return;
+  portName_ = connectionName;
+  initialData_ = initialData;
+  dump_.clear();
+  stopNoticeShown_ = false;
+  ShowState({});
+  exec();
+}
+
+void TFCapture::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  Timer1.start();
+}
+
+void TFCapture::Timer1Timer() {
+  if (!isVisible()) {
+    if (receiveThread_)
+      receiveThread_->Stop();
+    Timer1.stop();
+    return;
+  }
+  Timer1.setInterval(1000);
+  const bool usb = QString::fromStdString(portName_).contains(UsbDeviceName, Qt::CaseInsensitive);
+  const bool reachable = !usb || UsbDevicePresent(portName_);
+  if (!reachable) {
+    if (receiveThread_) {
+      receiveThread_->Stop();
+      stopNoticeShown_ = true;
+      ShowState(text::kCaptureUnplugged);
+    } else {
+      ShowState(text::kCaptureNoDevice);
+    }
+    return;
+  }
+  if (!receiveThread_) {
+    ShowState(text::kCaptureWaiting);
+    receiveThread_ = std::make_unique<TReceiveThread>(
+        [this](const ByteString& dump) { SetDump(dump); }, portName_, initialData_);
+    return;
+  }
+  if (receiveThread_->Finished() && !stopNoticeShown_) {
+    stopNoticeShown_ = true;
+    const std::string failure = receiveThread_->FailureText();
+    ShowState(failure.empty() ? std::string(text::kCaptureUnplugged)
+                              : ErrorBoxText(failure) + text::kCaptureStopped);
+  }
+}
+
+void TFCapture::SetDump(const ByteString& dump) {
+  dump_ = dump;
+  UpdatePicture();
+  ShowState(text::kCaptureReceived + QTime::currentTime().toString("HH:mm:ss").toStdString() + ".");
+}
+
+void TFCapture::UpdatePicture() {
+  picture_ = ScreenImage(DrawScreenPicture(dump_, trkbBorder->value()));
+  const int shownWidth = 2 * picture_.width();
+  const int shownHeight = 2 * picture_.height();
+  Image1->setGeometry((width() - shownWidth) / 2, kImageTop, shownWidth, shownHeight);
+  Image1->setPixmap(QPixmap::fromImage(
+      picture_.scaled(shownWidth, shownHeight, Qt::IgnoreAspectRatio, Qt::FastTransformation)));
+}
+
+void TFCapture::mnuCopyClick() {
+  QGuiApplication::clipboard()->setImage(picture_);
+}
+
+void TFCapture::btnSaveClick() {
+  FileDialogRequest request;
+  request.save = true;
+  request.title = text::kSavePictureTitle;
+  request.proposed = lastFolder_.empty() ? QDir::homePath().toStdString() : lastFolder_;
+  request.filter = text::kPictureFilter;
+  request.defaultSuffix = "bmp";
+  const std::optional<std::string> chosen = AskFileName(this, request);
+  if (!chosen || chosen->empty())
+    return;
+  std::string fileName = *chosen;
+  if (!cli::IsPictureFileName(fileName))
+    fileName += ".bmp";
+  if (!ConfirmReplace(this, fileName))
+    return;
+  lastFolder_ = std::filesystem::path(fileName).parent_path().string();
+  try {
+    cli::SavePicture(DrawScreenPicture(dump_, trkbBorder->value()), fileName);
+  } catch (const std::exception& e) {
+    ShowMessageBox(this, text::kCaptureCaption, FormatText(text::kPictureSaveFailed, e.what()));
+    return;
+  }
+  ShowState(text::kPictureSaved + fileName);
+}
+
+void TFCapture::done(int result) {
+  QDialog::done(result);
+  FormClose();
+}
+
+void TFCapture::FormClose() {
+  SaveSettings();
+  StopReceive();
+}
+
+void TFCapture::SaveSettings() {
+  WindowPosSave1.SaveLayout();
+  auto settings = OpenSettingsKey();
+  settings->beginGroup(QString::fromStdString(WindowPosSave1.SubKey));
+  settings->setValue("Border", QString::number(trkbBorder->value()));
+}
+
+void TFCapture::StopReceive() {
+  // Taken out first: the wait serves events, and a second close meanwhile finds nothing to stop.
+  std::unique_ptr<TReceiveThread> thread = std::move(receiveThread_);
+  if (!thread)
+    return;
+  thread->Stop();
+  thread->WaitFor();
+}
+
+void TFCapture::ShowState(const std::string& line) {
+  lblState->setText(QString::fromStdString(line));
+  lblState->setToolTip(QString::fromStdString(line));
+}
+
+}  // namespace tessel
