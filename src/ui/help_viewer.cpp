@@ -1,11 +1,242 @@
 #include "ui/help_viewer.h"
 
+#include <QAction>
+#include <QApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QPushButton>
+#include <QTextBrowser>
+#include <QToolTip>
+#include <QUrl>
+#include <QVBoxLayout>
+
+#include "support/files.h"
+#include "ui/help_files.h"
+#include "ui/help_texts.h"
 #include "ui/main_window.h"
 
 namespace tessel {
+namespace {
+
+QString Fill(const char* pattern, const QString& a, const QString& b = {}) {
+  QString out;
+  for (const char* p = pattern; *p; ++p) {
+    if (p[0] == '%' && (p[1] == '1' || p[1] == '2')) {
+      out += (p[1] == '1' ? a : b).toHtmlEscaped();
+      ++p;
+    } else {
+      out += QChar::fromLatin1(*p);
+    }
+  }
+  return out;
+}
+
+// F1 anywhere in the application.
+class ContextHelpFilter : public QObject {
+ public:
+  explicit ContextHelpFilter(HelpViewer* viewer) : QObject(viewer), viewer_(viewer) {}
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::KeyPress || !watched->isWidgetType())
+      return false;
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (key->key() != Qt::Key_F1 || key->modifiers() != Qt::NoModifier)
+      return false;
+    return viewer_->HelpRequested(static_cast<QWidget*>(watched));
+  }
+
+ private:
+  HelpViewer* viewer_;
+};
+
+}  // namespace
+
+HelpViewer::HelpViewer(QWidget* owner) : QWidget(owner, Qt::Window), owner_(owner) {
+  setObjectName("HelpViewer");
+  setWindowTitle(text::kHelpCaption);
+  resize(640, 560);
+  Root = FindHelpRoot();
+  Language = UserHelpLanguage();
+
+  auto* contents = new QPushButton(text::kHelpContents, this);
+  contents->setObjectName("btnHelpContents");
+  auto* back = new QPushButton(text::kHelpBack, this);
+  back->setObjectName("btnHelpBack");
+  auto* forward = new QPushButton(text::kHelpForward, this);
+  forward->setObjectName("btnHelpForward");
+  Browser = new QTextBrowser(this);
+  Browser->setObjectName("HelpBrowser");
+  // Links go through ShowPage, so a page missing in this language comes from English.
+  Browser->setOpenLinks(false);
+  back->setEnabled(false);
+  forward->setEnabled(false);
+
+  auto* buttons = new QHBoxLayout;
+  buttons->addWidget(contents);
+  buttons->addWidget(back);
+  buttons->addWidget(forward);
+  buttons->addStretch(1);
+  auto* layout = new QVBoxLayout(this);
+  layout->addLayout(buttons);
+  layout->addWidget(Browser, 1);
+
+  connect(contents, &QPushButton::clicked, this, [this] { ShowContents(); });
+  connect(back, &QPushButton::clicked, Browser, &QTextBrowser::backward);
+  connect(forward, &QPushButton::clicked, Browser, &QTextBrowser::forward);
+  connect(Browser, &QTextBrowser::backwardAvailable, back, &QWidget::setEnabled);
+  connect(Browser, &QTextBrowser::forwardAvailable, forward, &QWidget::setEnabled);
+  connect(Browser, &QTextBrowser::anchorClicked, this,
+          [this](const QUrl& link) { LinkClicked(link); });
+  connect(Browser, &QTextBrowser::sourceChanged, this, [this] {
+    const QString title = Browser->documentTitle();
+    setWindowTitle(title.isEmpty() ? QString(text::kHelpCaption)
+                                   : title + " - " + text::kHelpCaption);
+  });
+
+  qApp->installEventFilter(new ContextHelpFilter(this));
+}
+
+void HelpViewer::ShowContents() {
+  ShowPage(kContentsPage);
+}
+
+void HelpViewer::ShowTroubleShooting() {
+  ShowPage(kTroublePage);
+}
+
+void HelpViewer::ShowHelpTopic(int context) {
+  const QString page = TopicPage(context);
+  ShowPage(page.isEmpty() ? QString(kContentsPage) : page);
+}
+
+void HelpViewer::ShowPage(const QString& page) {
+  const QString file = HelpPageFile(Root, Language, page);
+  if (file.isEmpty()) {
+    Browser->setSource({});
+    if (Root.isEmpty())
+      Browser->setHtml(Fill(text::kHelpNotFound, QString::fromStdString(ExeDir())));
+    else
+      Browser->setHtml(Fill(text::kHelpPageMissing, page, Root));
+    setWindowTitle(text::kHelpCaption);
+  } else {
+    QUrl url = QUrl::fromLocalFile(file);
+    const QString anchor = page.section(QLatin1Char('#'), 1);
+    if (!anchor.isEmpty())
+      url.setFragment(anchor);
+    Browser->setSource(url);
+    if (!anchor.isEmpty())
+      Browser->scrollToAnchor(anchor);
+  }
+  show();
+  raise();
+  activateWindow();
+}
+
+QString HelpViewer::CurrentPage() const {
+  const QUrl source = Browser->source();
+  if (source.isEmpty())
+    return {};
+  return source.fileName() + (source.hasFragment() ? "#" + source.fragment() : QString());
+}
+
+void HelpViewer::LinkClicked(const QUrl& link) {
+  if (link.scheme() == QLatin1String("http") || link.scheme() == QLatin1String("https") ||
+      link.scheme() == QLatin1String("mailto")) {
+    QDesktopServices::openUrl(link);
+    return;
+  }
+  if (link.isRelative() && link.path().isEmpty()) {  // "#anchor" on the same page
+    Browser->scrollToAnchor(link.fragment());
+    return;
+  }
+  const QString name = link.fileName();
+  ShowPage(link.hasFragment() ? name + "#" + link.fragment() : name);
+}
+
+void HelpViewer::ShowPopup(const QPoint& at, const QString& text) {
+  lastPopup_ = text;
+  QToolTip::showText(at, text, owner_);
+}
+
+void HelpViewer::ShowContextHelp(const QPoint& at, int context) {
+  if (context % 10000 >= 5000) {
+    ShowHelpTopic(context);
+    return;
+  }
+  if (context > 1) {
+    const auto texts = ReadPopupTexts(HelpPageFile(Root, Language, kPopupFile));
+    const auto found = texts.find(context);
+    ShowPopup(at, found != texts.end() ? found->second : QString(text::kNoPopupText));
+    return;
+  }
+  const QWidget* focus = QApplication::focusWidget();
+  if (focus && !focus->toolTip().isEmpty()) {
+    ShowPopup(at, focus->toolTip());
+    return;
+  }
+  ShowContents();
+}
+
+bool HelpViewer::HelpRequested(QWidget* widget) {
+  if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+    const QAction* item = menu->activeAction();
+    const int context = item ? item->property("helpContext").toInt() : 0;
+    const QPoint at = owner_->mapToGlobal(QPoint(0, 0));
+    while (QWidget* popup = QApplication::activePopupWidget()) popup->close();
+    ShowContextHelp(at, context);
+    return true;
+  }
+  QWidget* target = QApplication::focusWidget();
+  if (!target)
+    target = widget;
+  const std::optional<int> context = HelpContextOf(target);
+  if (!context)
+    return false;
+  ShowContextHelp(target->mapToGlobal(QPoint(0, 0)), *context);
+  return true;
+}
+
+std::optional<int> HelpContextOf(const QObject* object) {
+  for (; object; object = object->parent()) {
+    const QVariant context = object->property("helpContext");
+    if (context.isValid())
+      return context.toInt();
+  }
+  return std::nullopt;
+}
+
+void MarkHelpHints(QObject* object) {
+  if (auto* widget = qobject_cast<QWidget*>(object)) {
+    const int context = widget->property("helpContext").toInt();
+    const QString hint = widget->toolTip();
+    if (context > 1 && !hint.startsWith(QLatin1Char('?'))) {
+      QString marked;
+      // A topic's hint is replaced, also where the control had none.
+      if (context % 10000 >= 5000)
+        marked = QStringLiteral("?* ") + text::kSelectDirHint;
+      else if (!hint.isEmpty())
+        marked = QStringLiteral("? ") + hint;
+      if (!marked.isEmpty()) {
+        widget->setToolTip(marked);
+        widget->setStatusTip(marked);
+      }
+    }
+  }
+  for (QObject* child : object->children()) MarkHelpHints(child);
+}
 
 void InstallHelp(TFVelaDir& window) {
-  (void)window;
+  window.setProperty("helpContext", 1);
+  auto* viewer = new HelpViewer(&window);
+  window.SetCommand(window.mnuContentsHelp, [viewer] { viewer->ShowContents(); });
+  window.SetCommand(window.mnuCommHelp, [viewer, &window] {
+    viewer->ShowHelpTopic(window.mnuCommHelp->property("helpContext").toInt());
+  });
+  window.SetCommand(window.mnuTroubleHelp, [viewer] { viewer->ShowTroubleShooting(); });
+  MarkHelpHints(&window);
 }
 
 }  // namespace tessel

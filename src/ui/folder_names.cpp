@@ -1,0 +1,157 @@
+#include "ui/folder_names.h"
+
+#include <fcntl.h>
+#include <stdio.h>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <system_error>
+
+#include "support/error.h"
+#include "ui/folder_texts.h"
+
+namespace tessel {
+namespace {
+
+namespace fs = std::filesystem;
+
+// One pass, so a "%" inside a name is never taken for a place holder.
+std::string Fill(const char* pattern, const std::string& a, const std::string& b = {},
+                 const std::string& c = {}) {
+  const std::string* args[] = {&a, &b, &c};
+  std::string out;
+  for (const char* p = pattern; *p; ++p) {
+    if (p[0] == '%' && p[1] >= '1' && p[1] <= '3') {
+      out += *args[p[1] - '1'];
+      ++p;
+    } else {
+      out += *p;
+    }
+  }
+  return out;
+}
+
+bool Exists(const fs::path& path) {
+  std::error_code ec;
+  return fs::exists(fs::symlink_status(path, ec));
+}
+
+std::string Clean(const std::string& path) {
+  return QDir::cleanPath(QString::fromStdString(path)).toStdString();
+}
+
+}  // namespace
+
+std::string NameProblem(const std::string& name) {
+  for (unsigned char c : name)
+    if (c < 0x20 || c == 0x7f)
+      return text::kNameHasControl;
+  if (name == "." || name == "..")
+    return Fill(text::kNameIsDots, name);
+  if (name.find('/') != std::string::npos)
+    return Fill(text::kNameHasSeparator, name);
+#ifdef _WIN32
+  if (name.find_first_of("\\:*?\"<>|") != std::string::npos)
+    return Fill(text::kNameHasBadCharacter, name);
+#endif
+  return {};
+}
+
+std::string FreeFolderName(const std::string& folder, const std::string& stem) {
+  std::string name = stem;
+  for (int n = 2; Exists(fs::path(folder) / name); ++n)
+    name = stem + " (" + std::to_string(n) + ")";
+  return name;
+}
+
+std::string CreateFolder(const std::string& folder, const std::string& name) {
+  const fs::path path = fs::path(folder) / name;
+  std::error_code ec;
+  if (!fs::create_directory(path, ec)) {
+    const std::string reason = ec ? ec.message() : std::strerror(EEXIST);
+    throw Error(Fill(text::kCreateFolderFailed, path.string(), reason, folder));
+  }
+  return path.string();
+}
+
+std::string RenameEntry(const std::string& path, const std::string& newName) {
+  if (const std::string problem = NameProblem(newName); !problem.empty())
+    throw Error(problem);
+  const fs::path from(Clean(path));
+  if (!Exists(from))
+    throw Error(Fill(text::kNoLongerExists, from.string()));
+  const fs::path to = from.parent_path() / newName;
+  if (to == from)
+    return from.string();
+  if (Exists(to))
+    throw Error(Fill(text::kNameExists, newName, from.parent_path().string()));
+#ifdef __linux__
+  // Atomic: an item that appears under the new name meanwhile is never replaced.
+  if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0)
+    return to.string();
+  if (errno == EEXIST)
+    throw Error(Fill(text::kNameExists, newName, from.parent_path().string()));
+  if (errno != EINVAL && errno != ENOSYS)
+    throw Error(Fill(text::kRenameFailed, from.string(), newName, std::strerror(errno)));
+#endif
+  std::error_code ec;
+  fs::rename(from, to, ec);
+  if (ec)
+    throw Error(Fill(text::kRenameFailed, from.string(), newName, ec.message()));
+  return to.string();
+}
+
+std::string DeleteRefusal(const std::string& path) {
+  if (path.empty() || !QDir::isAbsolutePath(QString::fromStdString(path)))
+    return Fill(text::kDeleteRefusedRelative, path);
+  const QString clean = QDir::cleanPath(QString::fromStdString(path));
+  if (QDir(clean).isRoot())
+    return Fill(text::kDeleteRefusedRoot, clean.toStdString());
+  const QString home = QDir::cleanPath(QDir::homePath());
+  const QString canonical = QFileInfo(clean).canonicalFilePath();
+  if (clean == home || (!canonical.isEmpty() && canonical == QFileInfo(home).canonicalFilePath()))
+    return Fill(text::kDeleteRefusedHome, clean.toStdString());
+  return {};
+}
+
+void MoveToTrash(const std::string& path) {
+  if (const std::string refusal = DeleteRefusal(path); !refusal.empty())
+    throw Error(refusal);
+  const QString clean = QDir::cleanPath(QString::fromStdString(path));
+  if (!Exists(fs::path(clean.toStdString())))
+    throw Error(Fill(text::kNoLongerExists, clean.toStdString()));
+#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
+  // Some Qt versions, finding no trash folder, "trash" into the current folder and report
+  // success: make sure the home trash is there before, and check where the item went after.
+  const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+  if (data.isEmpty() || !QDir().mkpath(data + "/Trash"))
+    throw Error(Fill(text::kTrashFailed, clean.toStdString(),
+                     "the trash folder " + (data + "/Trash").toStdString() + " cannot be made"));
+#endif
+  QFile item(clean);
+  if (!item.moveToTrash()) {
+    QString reason = item.errorString();
+    if (reason.isEmpty() || reason == QLatin1String("Unknown error"))
+      reason = QStringLiteral("no trash could be found or made for it");
+    throw Error(Fill(text::kTrashFailed, clean.toStdString(), reason.toStdString()));
+  }
+#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
+  const QFileInfo moved(item.fileName());
+  const QString trash = QFileInfo(moved.path()).path();
+  if (QFileInfo(moved.path()).fileName() != QLatin1String("files") ||
+      (!QFileInfo(trash).fileName().contains(QLatin1String("Trash")) &&
+       !QFileInfo(QFileInfo(trash).path()).fileName().startsWith(QLatin1String(".Trash")))) {
+    const bool back = QDir().rename(moved.filePath(), clean);
+    throw Error(
+        Fill(text::kTrashFailed, clean.toStdString(),
+             back ? "no trash folder could be used for it"
+                  : "it went to " + moved.filePath().toStdString() + " instead of a trash folder"));
+  }
+#endif
+}
+
+}  // namespace tessel
