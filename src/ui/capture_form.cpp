@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFrame>
 #include <QGuiApplication>
+#include <QIcon>
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
@@ -28,7 +29,7 @@ namespace {
 // Wider and taller than the original 298 x 328, so that the largest picture
 // (302 x 168 on screen) neither sticks out nor covers the track bar.
 constexpr int kClientWidth = 310;
-constexpr int kClientHeight = 388;
+constexpr int kClientHeight = 402;
 constexpr int kImageTop = 119;
 
 }  // namespace
@@ -68,16 +69,17 @@ TFCapture::TFCapture(QWidget* parent) : QDialog(parent), WindowPosSave1(this) {
 
   lblState = new QLabel(this);
   lblState->setObjectName("lblState");
-  lblState->setGeometry(8, 289, kClientWidth - 16, 30);
+  lblState->setGeometry(8, 290, kClientWidth - 16, 44);
   lblState->setWordWrap(true);
+  lblState->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   lblState->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
   lblBorder = new QLabel(text::kBorderLabel, this);
   lblBorder->setObjectName("lblBorder");
-  lblBorder->setGeometry(16, 326, 46, 20);
+  lblBorder->setGeometry(16, 340, 46, 20);
   trkbBorder = new QSlider(Qt::Horizontal, this);
   trkbBorder->setObjectName("trkbBorder");
-  trkbBorder->setGeometry(62, 320, 150, 33);
+  trkbBorder->setGeometry(62, 334, 150, 33);
   trkbBorder->setRange(0, MaxScreenBorder);
   trkbBorder->setPageStep(1);
   trkbBorder->setTickPosition(QSlider::TicksBelow);
@@ -85,23 +87,22 @@ TFCapture::TFCapture(QWidget* parent) : QDialog(parent), WindowPosSave1(this) {
   trkbBorder->setValue(1);
   connect(trkbBorder, &QSlider::valueChanged, this, [this] { UpdatePicture(); });
 
-  btnCopy = new QPushButton(style()->standardIcon(QStyle::SP_FileDialogContentsView),
-                            text::kCopyButton, this);
+  btnCopy = new QPushButton(QIcon::fromTheme("edit-copy"), text::kCopyButton, this);
   btnCopy->setObjectName("btnCopy");
-  btnCopy->setGeometry(13, 356, 84, 25);
+  btnCopy->setGeometry(13, 370, 84, 25);
   btnCopy->setDefault(true);
   connect(btnCopy, &QPushButton::clicked, this,
           [this] { Guarded(this, [this] { mnuCopyClick(); }); });
   btnSave =
       new QPushButton(style()->standardIcon(QStyle::SP_DialogSaveButton), text::kSaveButton, this);
   btnSave->setObjectName("btnSave");
-  btnSave->setGeometry(104, 356, 89, 25);
+  btnSave->setGeometry(104, 370, 89, 25);
   connect(btnSave, &QPushButton::clicked, this,
           [this] { Guarded(this, [this] { btnSaveClick(); }); });
   btnClose = new QPushButton(style()->standardIcon(QStyle::SP_DialogCloseButton),
                              text::kCloseButton, this);
   btnClose->setObjectName("btnClose");
-  btnClose->setGeometry(206, 356, 91, 25);
+  btnClose->setGeometry(206, 370, 91, 25);
   connect(btnClose, &QPushButton::clicked, this, &QDialog::reject);
 
   Timer1.setObjectName("Timer1");
@@ -119,6 +120,10 @@ TFCapture::TFCapture(QWidget* parent) : QDialog(parent), WindowPosSave1(this) {
     trkbBorder->setValue(std::clamp(border, 0, MaxScreenBorder));
   }
   UpdatePicture();
+  // The main window closing (its close box, Exit, SIGTERM) closes this modal
+  // window first: the close waits for the handler that opened it.
+  if (parent)
+    parent->installEventFilter(this);
 }
 
 TFCapture::~TFCapture() {
@@ -151,7 +156,10 @@ void TFCapture::Timer1Timer() {
   }
   Timer1.setInterval(1000);
   const bool usb = QString::fromStdString(portName_).contains(UsbDeviceName, Qt::CaseInsensitive);
-  const bool reachable = !usb || UsbDevicePresent(portName_);
+  // A dump already begun (the poll's 0x80) is read from the open link even
+  // when the calculator was unplugged right after sending it.
+  const bool dumpUnderway = !receiveThread_ && !initialData_.empty() && IsPortOpen(CommPort);
+  const bool reachable = !usb || dumpUnderway || UsbDevicePresent(portName_);
   if (!reachable) {
     if (receiveThread_) {
       receiveThread_->Stop();
@@ -223,6 +231,12 @@ void TFCapture::btnSaveClick() {
 void TFCapture::done(int result) {
   QDialog::done(result);
   FormClose();
+}
+
+bool TFCapture::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == parent() && event->type() == QEvent::Close && isVisible())
+    reject();
+  return QDialog::eventFilter(watched, event);
 }
 
 void TFCapture::FormClose() {

@@ -61,6 +61,7 @@ class TFCapture : public QDialog {
  protected:
   void showEvent(QShowEvent* event) override;
   void done(int result) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void FormClose();

@@ -43,9 +43,8 @@ inline constexpr const char* kCaptureReceived = "Screen received at ";
 inline constexpr const char* kCaptureNoDevice =
     "The calculator is not connected: plug it in to receive its screen.";
 inline constexpr const char* kCaptureUnplugged =
-    "The calculator was unplugged. Close this window and open it again to receive more screens.";
-inline constexpr const char* kCaptureStopped =
-    " Close this window and open it again to receive more screens.";
+    "The calculator was unplugged: close and reopen this window for more screens.";
+inline constexpr const char* kCaptureStopped = " Close and reopen this window to try again.";
 inline constexpr const char* kPictureSaved = "Picture saved as ";
 inline constexpr const char* kPictureSaveFailed =
     "The picture could not be saved:\r\n%s\r\n\r\nChoose another folder or name and save again.";

@@ -193,12 +193,14 @@ void InstallWindowTransfers(TFVelaDir& window) {
     instructions->activateWindow();
   };
 
-  window.SetCommand(window.mnuRcveByWire, [transfers] { transfers->DoRcveByWire(true); });
-  window.SetCommand(window.tbtnRcve, [transfers] { transfers->DoRcveByWire(false); });
-  window.SetCommand(window.DownloadCalculatorROM1,
-                    [transfers] { transfers->DownloadCalculatorROM1Click(); });
-  window.SetCommand(window.mnuCaptureScreen, [transfers] { transfers->mnuCaptureScreenClick(); });
-  window.SetCommand(window.tbtnScrnCapture, [transfers] { transfers->mnuCaptureScreenClick(); });
+  window.SetTransferCommand(window.mnuRcveByWire, [transfers] { transfers->DoRcveByWire(true); });
+  window.SetTransferCommand(window.tbtnRcve, [transfers] { transfers->DoRcveByWire(false); });
+  window.SetTransferCommand(window.DownloadCalculatorROM1,
+                            [transfers] { transfers->DownloadCalculatorROM1Click(); });
+  window.SetTransferCommand(window.mnuCaptureScreen,
+                            [transfers] { transfers->mnuCaptureScreenClick(); });
+  window.SetTransferCommand(window.tbtnScrnCapture,
+                            [transfers] { transfers->mnuCaptureScreenClick(); });
   window.MakeCaptureWindow = [transfers] { transfers->MakeCaptureWindow(); };
 }
 

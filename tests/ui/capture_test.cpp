@@ -90,6 +90,20 @@ TEST_F(CaptureTest, ADumpTheCalculatorStartsOpensTheWindowWhichDrawsEachBorder) 
   EXPECT_TRUE(WaitUntil([&] { return w.Server().Kermit() != nullptr; }, 7000));
 }
 
+TEST_F(CaptureTest, ADumpSentJustBeforeAnUnplugIsStillShown) {
+  Ready();
+  WhileOpen(
+      [&] {
+        calc->Start({sim::Action::Screen("pattern")});
+        ASSERT_TRUE(calc->WaitFor(5000));
+        calc->Unplug();
+      },
+      [&](TFCapture& capture) {
+        ASSERT_TRUE(WaitForDump(capture));
+        EXPECT_EQ(capture.Dump(), calc->result().sent);
+      });
+}
+
 TEST_F(CaptureTest, OpenedByTheUserTheWindowReceivesAndSavesPngAndBmp) {
   TFVelaDir& w = Ready();
   const std::string png = dir / "shot.png";
@@ -148,6 +162,20 @@ TEST_F(CaptureTest, UnpluggedWhileOpenTheReceiveStopsAndTheWindowSaysWhatToDo) {
               Serve(1200);
               EXPECT_EQ(capture.ReceiveThread(), thread);  // not restarted until reopened
             });
+}
+
+TEST_F(CaptureTest, ClosingTheMainWindowClosesTheCaptureWindowAndThenItself) {
+  TFVelaDir& w = Ready();
+  bool closed = false;
+  w.OnClosed = [&] { closed = true; };
+  WhileOpen([&] { w.mnuCaptureScreen->trigger(); },
+            [&](TFCapture& capture) {
+              ASSERT_TRUE(WaitUntil([&] { return capture.ReceiveThread() != nullptr; }, 2000));
+              w.close();
+              EXPECT_FALSE(capture.isVisible());
+              EXPECT_EQ(capture.ReceiveThread(), nullptr);
+            });
+  EXPECT_TRUE(WaitUntil([&] { return closed; }, 3000));
 }
 
 TEST_F(CaptureTest, WithoutACalculatorNoReceiveStarts) {
