@@ -105,10 +105,27 @@ class FolderCommands : public QObject {
  private:
   bool Editing() const {
     for (QTreeView* view : {tree_, list_})
-      if (auto* delegate = dynamic_cast<RenameDelegate*>(view->itemDelegate());
-          delegate && delegate->Editing())
+      if (Delegate(view)->Editing())
         return true;
     return false;
+  }
+
+  static RenameDelegate* Delegate(QAbstractItemView* view) {
+    return dynamic_cast<RenameDelegate*>(view->itemDelegate());
+  }
+
+  // The model learns an item's permissions in the background; until then the item cannot be
+  // edited, so a refused start is tried again for a second.
+  void EditSoon(QTreeView* view, const QPersistentModelIndex& item, int attempts = 40) {
+    if (!item.isValid())
+      return;
+    view->edit(item);
+    if (Delegate(view)->Editing() || attempts == 0)
+      return;
+    QTimer::singleShot(25, view, [this, view, item, attempts] {
+      if (!Editing() && view->currentIndex() == QModelIndex(item))
+        EditSoon(view, item, attempts - 1);
+    });
   }
 
   void Fail(const std::string& message) { ShowMessageBox(&w_, text::kErrorCaption, message); }
@@ -131,7 +148,7 @@ class FolderCommands : public QObject {
     }
     QCoreApplication::processEvents();
     if (w_.SelectFolder(path) && tree_->currentIndex().isValid())
-      tree_->edit(tree_->currentIndex());
+      EditSoon(tree_, tree_->currentIndex());
   }
 
   void Rename() {
@@ -145,7 +162,7 @@ class FolderCommands : public QObject {
       if (item.isValid() && item.parent() == list_->rootIndex()) {
         list_->setCurrentIndex(item);
         list_->setFocus();
-        list_->edit(item);
+        EditSoon(list_, item);
       }
       return;
     }
@@ -153,7 +170,7 @@ class FolderCommands : public QObject {
     // The top of the tree cannot be given a new name.
     if (node.isValid() && node.parent().isValid()) {
       tree_->setFocus();
-      tree_->edit(node);
+      EditSoon(tree_, node);
     }
   }
 

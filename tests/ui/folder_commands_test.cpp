@@ -58,7 +58,18 @@ class FolderCommandsTest : public WindowTest {
 
   TFVelaDir& Ready(const fs::path& folder) {
     TFVelaDir& w = Make();
+    w.Timer2.stop();  // no poll: without a calculator it would leave the ready state
     w.show();
+    // The About box shows briefly after the first activation and takes the keyboard meanwhile.
+    w.activateWindow();
+    WaitUntil([&] { return about.isVisible(); }, 2000);
+    EXPECT_TRUE(WaitUntil(
+        [&] {
+          if (!about.isVisible() && !w.isActiveWindow())
+            w.activateWindow();
+          return !about.isVisible() && w.isActiveWindow();
+        },
+        3000));
     EXPECT_TRUE(w.SelectFolder(folder.string()));
     w.SetDisplayState(dsReady);
     return w;
@@ -128,7 +139,7 @@ TEST_F(FolderCommandsTest, NewFolderTakesTheFirstFreeNameAndOpensItForItsName) {
     w.tbtnNewFolder->trigger();
     EXPECT_TRUE(fs::is_directory(base / c.created)) << c.created;
     EXPECT_EQ(w.TreeFolder(), (base / c.created).string());
-    EXPECT_TRUE(EditorOpen(w.ShellTreeView1));
+    EXPECT_NE(Editor(w.ShellTreeView1), nullptr);
     EXPECT_TRUE(boxes.empty());
     window.reset();
   }
@@ -162,7 +173,7 @@ TEST_F(FolderCommandsTest, RenameEditsTheClickedListItemOrTheTreeFolder) {
   TFVelaDir& w = Ready(pc);
   ClickListItem(pc / "a.txt");
   w.mnuRename->trigger();
-  EXPECT_TRUE(EditorOpen(w.ShellListView1));
+  EXPECT_NE(Editor(w.ShellListView1), nullptr);
   EnterName(w.ShellListView1, "b.txt");
   EXPECT_TRUE(fs::exists(pc / "b.txt"));
   EXPECT_FALSE(fs::exists(pc / "a.txt"));
@@ -171,7 +182,7 @@ TEST_F(FolderCommandsTest, RenameEditsTheClickedListItemOrTheTreeFolder) {
 
   ASSERT_TRUE(w.SelectFolder((pc / "sub").string()));
   w.mnuRename->trigger();
-  EXPECT_TRUE(EditorOpen(w.ShellTreeView1));
+  EXPECT_NE(Editor(w.ShellTreeView1), nullptr);
   EnterName(w.ShellTreeView1, "sub2");
   EXPECT_TRUE(fs::is_directory(pc / "sub2"));
   EXPECT_EQ(w.TreeFolder(), pc.string());
@@ -294,8 +305,6 @@ TEST_F(FolderCommandsTest, KeysInTheListReachTheCommandsAndStillUnlockTheLog) {
   Touch(pc / "a.txt");
   Touch(pc / "b.txt");
   TFVelaDir& w = Ready(pc);
-  w.activateWindow();
-  ASSERT_TRUE(WaitUntil([&] { return w.isActiveWindow(); }, 2000));
   ClickListItem(pc / "a.txt");
   w.ShellListView1->setFocus();
 
@@ -303,7 +312,7 @@ TEST_F(FolderCommandsTest, KeysInTheListReachTheCommandsAndStillUnlockTheLog) {
   EXPECT_EQ(w.CurrentPath(), (pc / "a.txt").string());
 
   QTest::keyClick(w.ShellListView1, Qt::Key_F2);
-  ASSERT_TRUE(EditorOpen(w.ShellListView1));
+  ASSERT_NE(Editor(w.ShellListView1), nullptr);
   QLineEdit* editor = Editor(w.ShellListView1);
   ASSERT_NE(editor, nullptr);
   editor->selectAll();
