@@ -82,6 +82,11 @@ void Line::CheckReplug() {
     Replug();
 }
 
+void Line::StallInput(int ms) {
+  std::lock_guard lock(mutex_);
+  stallUntil_ = Clock::now() + std::chrono::milliseconds(ms);
+}
+
 void Line::StallOrUnplugAt(int64_t outCount) {
   if (faults_.stallAfterBytes >= 0 && !stalled_ && outCount >= faults_.stallAfterBytes) {
     stalled_ = true;

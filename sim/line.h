@@ -64,6 +64,9 @@ class Line {
   void Unplug();
   void Replug();
   bool Plugged() const { return plugged_; }
+  // Nothing reaches the calculator for ms from now, as if the line hung:
+  // what the kit sends meanwhile arrives after the pause.
+  void StallInput(int ms);
 
   int64_t BytesOut() const { return bytesOut_; }
   int64_t BytesIn() const { return bytesIn_; }

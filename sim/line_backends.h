@@ -78,6 +78,8 @@ class UsbLine : public Line {
   std::condition_variable connected_;
   SocketRef listen_;
   SocketRef conn_;
+  std::atomic<bool> everConnected_{false};  // a kit has opened the device once
+  std::atomic<bool> hostGone_{false};       // a write found no kit for too long
   std::atomic<bool> quit_{false};
   std::thread reader_;
   std::atomic<int64_t> sendCalls_{0};

@@ -19,6 +19,7 @@ namespace tessel::sim {
 namespace {
 
 constexpr const char* kDeviceName = "Rirar7+";
+constexpr auto kNoHostLimit = std::chrono::seconds(3);
 
 sockaddr_un AddressOf(const std::string& path) {
   sockaddr_un a{};
@@ -141,6 +142,8 @@ void UsbLine::ReadLoop() {
       int fd = ::accept4(listening->fd, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
       if (fd >= 0) {
         conn_ = std::make_shared<Socket>(fd);
+        everConnected_ = true;
+        hostGone_ = false;
         connected_.notify_all();
       }
       continue;
@@ -160,6 +163,8 @@ void UsbLine::ReadLoop() {
 }
 
 bool UsbLine::DeviceWrite(std::string_view bytes) {
+  // Since when the write has found no kit to take it (zero: it has not).
+  std::chrono::steady_clock::time_point waitingSince{};
   while (!bytes.empty()) {
     ThrowIfStopped();
     if (!plugged_)
@@ -170,8 +175,24 @@ bool UsbLine::DeviceWrite(std::string_view bytes) {
       connected_.wait_for(lock, std::chrono::milliseconds(100), [&] { return conn_ != nullptr; });
       connection = conn_;
     }
-    if (!connection)
-      continue;  // the kit has not connected yet: the calculator waits
+    if (!connection) {
+      // Before the kit first opens the device the calculator waits for it;
+      // once a kit has come and gone, a write nobody takes is lost, as on a
+      // host that stopped reading, and the protocol's own time-outs end it.
+      if (!everConnected_)
+        continue;
+      if (hostGone_)
+        return false;  // already waited once: the rest goes the same way
+      const auto now = std::chrono::steady_clock::now();
+      if (waitingSince == std::chrono::steady_clock::time_point{})
+        waitingSince = now;
+      if (now - waitingSince > kNoHostLimit) {
+        hostGone_ = true;
+        return false;
+      }
+      continue;
+    }
+    waitingSince = {};
     struct pollfd p {
       connection->fd, POLLOUT, 0
     };

@@ -5,7 +5,7 @@
 //   tessel-soak                 the short form (a few transfers per row)
 //   tessel-soak --long          every protocol, profile and cable, 5 each
 //   tessel-soak --packets-only  the damaged-packet table alone (with --long: 200,000 each)
-//   options: --cable pty|usb  --trials N  --seed N  --reasons
+//   options: --cable pty|usb  --only "xmodem receive"  --trials N  --seed N  --reasons
 
 #include <unistd.h>
 #include <atomic>
@@ -80,8 +80,9 @@ void Watchdog() {
 }
 
 int Usage() {
-  std::cerr << "usage: tessel-soak [--long] [--packets-only] [--cable pty|usb] [--trials N] "
-               "[--seed N] [--reasons]\n";
+  std::cerr << "usage: tessel-soak [--long] [--packets-only] [--cable pty|usb] [--only TRANSFER] "
+               "[--trials N] [--seed N] [--reasons]\n"
+               "  TRANSFER as the table names it, e.g. \"xmodem receive\"\n";
   return 2;
 }
 
@@ -89,6 +90,7 @@ int Usage() {
 
 int main(int argc, char** argv) {
   bool longForm = false, reasons = false, packetsOnly = false;
+  std::string only;
   int trials = 5;
   uint64_t seed = 1;
   std::vector<Cable> cables = {Cable::Pty, Cable::Usb};
@@ -99,6 +101,8 @@ int main(int argc, char** argv) {
       longForm = true;
     } else if (a == "--packets-only") {
       packetsOnly = true;
+    } else if (a == "--only") {
+      only = value();
     } else if (a == "--reasons") {
       reasons = true;
     } else if (a == "--cable") {
@@ -144,7 +148,7 @@ int main(int argc, char** argv) {
   uint64_t n = seed * 100000;
   for (Cable cable : cables) {
     for (const Plan& p : plan) {
-      if (!Applies(p.protocol, cable, p.profile))
+      if (!Applies(p.protocol, p.profile) || (!only.empty() && ProtocolName(p.protocol) != only))
         continue;
       for (int i = 0; i < p.trials; ++i) {
         const size_t size = p.protocol == Protocol::Rom ? 20000 : longForm ? 3000 : 1000;

@@ -321,12 +321,16 @@ class TrialRun {
     bridge_.RunUntil(
         [&] {
           if (pull && !pulled && calc_->line().BytesIn() >= static_cast<int64_t>(t_.size / 2)) {
-            calc_->Unplug();
+            if (t_.profile.stall)
+              calc_->line().StallInput(kStallMs);
+            else
+              calc_->Unplug();
             pulled = true;
             pulledAt = GetTickCount();
           }
           if (pulled && !back && GetTickCount() - pulledAt >= kUnplugMs) {
-            calc_->Replug();
+            if (t_.profile.unplug)
+              calc_->Replug();
             back = true;
           }
           return sender.Finished() && calc_->WaitFor(0) && (!pulled || back);
@@ -405,7 +409,7 @@ std::string CableName(Cable c) {
   return c == Cable::Pty ? "pty" : "usb";
 }
 
-bool Applies(Protocol p, Cable c, const Profile& profile) {
+bool Applies(Protocol p, const Profile& profile) {
   // The image stream has no acknowledgement: bytes a pulled serial cable loses
   // cannot be seen from the PC, and the socket that plays the USB device takes
   // a whole image into its buffer before the loader reads it (a real device's
@@ -413,7 +417,7 @@ bool Applies(Protocol p, Cable c, const Profile& profile) {
   if (p == Protocol::Rom && profile.unplug)
     return false;
   if (p == Protocol::Rom || p == Protocol::Screen)
-    return profile.rate == 0 && !(p == Protocol::Rom && profile.stall && c == Cable::Usb);
+    return profile.rate == 0;
   return true;
 }
 

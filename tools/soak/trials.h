@@ -43,7 +43,7 @@ std::string CableName(Cable c);
 // Whether the profile means anything for the protocol: the ROM stream and the
 // screen dump carry no check, so noise on them cannot be told from data by
 // either side; they are soaked with stalls and unplugs only.
-bool Applies(Protocol p, Cable c, const Profile& profile);
+bool Applies(Protocol p, const Profile& profile);
 
 // Runs one transfer in a fresh folder under workDir. The caller's thread is
 // the UI thread of `bridge`.
