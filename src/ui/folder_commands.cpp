@@ -52,6 +52,7 @@ class RenameDelegate : public QStyledItemDelegate {
   }
   void destroyEditor(QWidget* editor, const QModelIndex& index) const override {
     editing_ = false;
+    Model(view_)->setReadOnly(true);
     QStyledItemDelegate::destroyEditor(editor, index);
   }
   bool Editing() const { return editing_; }
@@ -83,9 +84,8 @@ class FolderCommands : public QObject {
   explicit FolderCommands(TFVelaDir& window) : QObject(&window), w_(window) {
     tree_ = w_.ShellTreeView1;
     list_ = w_.ShellListView1;
-    // Editable for the in-place rename; the rename itself is RenameDelegate's.
+    // The rename itself is RenameDelegate's.
     for (QTreeView* view : {tree_, list_}) {
-      Model(view)->setReadOnly(false);
       view->setItemDelegate(
           new RenameDelegate(view, [this, view](const QString& path, const QString& name) {
             Guarded(&w_, [&] { Edited(view, path, name); });
@@ -119,8 +119,14 @@ class FolderCommands : public QObject {
   void EditSoon(QTreeView* view, const QPersistentModelIndex& item, int attempts = 40) {
     if (!item.isValid())
       return;
+    // Writable only while an editor is open: a writable model marks its items editable, but
+    // would also act on files dropped on it by itself.
+    Model(view)->setReadOnly(false);
     view->edit(item);
-    if (Delegate(view)->Editing() || attempts == 0)
+    if (Delegate(view)->Editing())
+      return;
+    Model(view)->setReadOnly(true);
+    if (attempts == 0)
       return;
     QTimer::singleShot(25, view, [this, view, item, attempts] {
       if (!Editing() && view->currentIndex() == QModelIndex(item))
