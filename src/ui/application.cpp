@@ -4,6 +4,7 @@
 #include <unistd.h>
 #include <QApplication>
 #include <QLocale>
+#include <QSessionManager>
 #include <QSocketNotifier>
 #include <csignal>
 
@@ -46,8 +47,14 @@ void CloseOnSignals(TFVelaDir& window) {
   QObject::connect(notifier, &QSocketNotifier::activated, &window, [&window] {
     char byte;
     [[maybe_unused]] ssize_t n = ::read(signalPipe[0], &byte, 1);
-    window.close();
+    window.CloseWithoutAsking();
   });
+}
+
+// A desktop logout ends the program the same way: settings kept, no question.
+void CloseOnLogout(TFVelaDir& window) {
+  QObject::connect(qApp, &QGuiApplication::commitDataRequest, &window,
+                   [&window](QSessionManager&) { window.CloseWithoutAsking(); });
 }
 
 }  // namespace
@@ -97,6 +104,7 @@ int RunTessel(int argc, char** argv) {
     TFVelaDir window(statusDialog, logForm, aboutForm, arguments);
     window.OnClosed = [] { QCoreApplication::exit(0); };
     CloseOnSignals(window);
+    CloseOnLogout(window);
     window.show();
     status = QApplication::exec();
     // The window has stopped every worker on its way out.

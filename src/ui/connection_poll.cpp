@@ -25,7 +25,10 @@ void TFVelaDir::ReadCommandLine(const QStringList& arguments) {
   if (arguments.isEmpty())
     return;
   const QString& first = arguments.first();
-  if (first.compare(UsbDeviceName, Qt::CaseInsensitive) == 0 || StartsWithNoCase(first, "COM"))
+  // The device's own spelling, so the presence probe applies to it.
+  if (first.compare(UsbDeviceName, Qt::CaseInsensitive) == 0)
+    connectionName_ = UsbDeviceName;
+  else if (StartsWithNoCase(first, "COM") || first.startsWith('/'))
     connectionName_ = first.toStdString();
 }
 

@@ -13,6 +13,13 @@
 #include "ui/settings_store.h"
 
 namespace tessel {
+namespace {
+
+constexpr int kDefaultTreeWidth = 180;
+constexpr int kMinTreeWidth = 50;
+constexpr int kMinListWidth = 100;
+
+}  // namespace
 
 void TFVelaDir::BuildFolderViews() {
   Splitter1 = new QSplitter(Qt::Horizontal, Panel2);
@@ -40,14 +47,9 @@ void TFVelaDir::BuildFolderViews() {
   connect(ShellTreeView1->selectionModel(), &QItemSelectionModel::currentChanged, this,
           [this] { ShellTreeView1Change(); });
 
-  listModel_ = new QFileSystemModel(this);
-  listModel_->setObjectName("ShellListModel");
-  listModel_->setFilter(QDir::AllEntries | QDir::NoDotAndDotDot);
-  listModel_->setReadOnly(true);
-
   ShellListView1 = new QTreeView(Splitter1);
   ShellListView1->setObjectName("ShellListView1");
-  ShellListView1->setModel(listModel_);
+  SetListModel();
   ShellListView1->setRootIsDecorated(false);
   ShellListView1->setItemsExpandable(false);
   ShellListView1->setSortingEnabled(false);
@@ -58,6 +60,10 @@ void TFVelaDir::BuildFolderViews() {
   ShellListView1->header()->resizeSection(1, 75);
   ShellListView1->header()->resizeSection(2, 100);
   ShellListView1->installEventFilter(this);
+  ShellListView1->setAcceptDrops(true);
+  ShellListView1->viewport()->setAcceptDrops(true);
+  listViewport_ = ShellListView1->viewport();
+  listViewport_->installEventFilter(this);
   // A click names the item the folder commands act on.
   connect(ShellListView1, &QAbstractItemView::pressed, this, [this] {
     const QModelIndex current = ShellListView1->currentIndex();
@@ -77,11 +83,35 @@ void TFVelaDir::BuildFolderViews() {
   connect(Splitter1, &QSplitter::splitterMoved, this,
           [this] { treeWidth_ = Splitter1->sizes().value(0, treeWidth_); });
   Splitter1->setGeometry(Panel2->contentsRect());
-  Splitter1->setSizes({treeWidth_, std::max(Panel2->width() - treeWidth_, 100)});
+  Splitter1->setSizes({treeWidth_, std::max(Panel2->width() - treeWidth_, kMinListWidth)});
 
   auto* layout = new QHBoxLayout(Panel2);
   layout->setContentsMargins(1, 1, 1, 1);
   layout->addWidget(Splitter1);
+}
+
+void TFVelaDir::SetListModel() {
+  QFileSystemModel* old = listModel_;
+  listModel_ = new QFileSystemModel(this);
+  listModel_->setObjectName("ShellListModel");
+  listModel_->setFilter(QDir::AllEntries | QDir::NoDotAndDotDot);
+  listModel_->setReadOnly(true);
+  ShellListView1->setModel(listModel_);
+  if (old)
+    old->deleteLater();
+}
+
+void TFVelaDir::RefreshFolderList() {
+  // A new model reads the folder afresh; the old one trusts its watcher.
+  const QList<int> widths = {ShellListView1->header()->sectionSize(0),
+                             ShellListView1->header()->sectionSize(1),
+                             ShellListView1->header()->sectionSize(2)};
+  SetListModel();
+  for (int column = 0; column < widths.size(); ++column)
+    ShellListView1->header()->resizeSection(column, widths[column]);
+  const std::string folder = TreeFolder();
+  if (!folder.empty())
+    ShowListFolder(folder);
 }
 
 int TFVelaDir::TreeWidth() const {
@@ -118,7 +148,8 @@ void TFVelaDir::ShellTreeView1Change() {
   currentPath_ = path;
   ShowListFolder(path);
   // Only a folder of the file system is handed over; the kit's server works there.
-  if (QDir::isAbsolutePath(QString::fromStdString(path)) && server_)
+  const QString folder = QString::fromStdString(path);
+  if (QDir::isAbsolutePath(folder) && QFileInfo(folder).isDir() && server_)
     server_->SetFolder(path);
 }
 
@@ -132,13 +163,17 @@ void TFVelaDir::ShowListFolder(const std::string& path) {
 void TFVelaDir::LoadSettings() {
   try {
     auto settings = OpenSettingsKey();
-    const std::string dir = ReadSetting(*settings, "dir", QDir::currentPath().toStdString());
+    const std::string dir = ReadSetting(*settings, "dir", {});
     if (!SelectFolder(dir))
-      SelectFolder(QDir::currentPath().toStdString());
-    treeWidth_ = std::max(ReadIntSetting(*settings, "DirWidthSplit", 180), 20);
-    Splitter1->setSizes({treeWidth_, std::max(Panel2->width() - treeWidth_, 100)});
-    for (int n = 1; n <= 9; ++n)
-      recent_[n - 1] = ReadSetting(*settings, QString("ldir%1").arg(n), {});
+      SelectFolder(QDir::homePath().toStdString());
+    treeWidth_ = std::clamp(ReadIntSetting(*settings, "DirWidthSplit", kDefaultTreeWidth),
+                            kMinTreeWidth, std::max(kMinTreeWidth, width() - kMinListWidth));
+    Splitter1->setSizes({treeWidth_, std::max(Panel2->width() - treeWidth_, kMinListWidth)});
+    for (int n = 1; n <= 9; ++n) {
+      const QString path =
+          QString::fromStdString(ReadSetting(*settings, QString("ldir%1").arg(n), {}));
+      recent_[n - 1] = QDir::isAbsolutePath(path) ? path.toStdString() : std::string();
+    }
   } catch (const std::exception&) {
     // Unreadable settings leave the defaults.
   }
@@ -146,6 +181,7 @@ void TFVelaDir::LoadSettings() {
     ShellTreeView1->setCurrentIndex(treeModel_->index(QDir::rootPath()));
   // The change handler runs for the folder shown, also when it was selected before.
   ShellTreeView1Change();
+  RefreshRecentFolders(displayState_ == dsReady);
 }
 
 void TFVelaDir::SaveSettings() {

@@ -71,6 +71,7 @@ TFLogForm::TFLogForm(QWidget* parent) : QDialog(parent), WindowPosSave1(this) {
   layout->addLayout(buttons);
 
   WindowPosSave1.SubKey = "LogForm";
+  WindowPosSave1.RestoreVisibility = true;
   WindowPosSave1.RestoreLayout(true, true);
 }
 

@@ -257,6 +257,8 @@ void TFVelaDir::keyPressEvent(QKeyEvent* event) {
 }
 
 bool TFVelaDir::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == listViewport_ && HandleFileDrop(event))
+    return true;
   if (event->type() == QEvent::KeyPress && (watched == ShellListView1 || watched == btnLog)) {
     auto* key = static_cast<QKeyEvent*>(event);
     FormKeyPress(key->text());
@@ -288,17 +290,35 @@ void TFVelaDir::FormKeyPress(const QString& typed) {
   }
 }
 
+bool TFVelaDir::TransferRunning() const {
+  return Busy() || statusDialog_.Visible() || romDialog_->Visible();
+}
+
+void TFVelaDir::CloseWithoutAsking() {
+  closeConfirmed_ = true;
+  close();
+}
+
 void TFVelaDir::closeEvent(QCloseEvent* event) {
   if (closed_) {
     event->accept();
     return;
   }
+  if (!closeConfirmed_ && TransferRunning()) {
+    if (!AskYesNo(this, text::kAppTitle, text::kCloseDuringTransfer)) {
+      event->ignore();
+      return;
+    }
+    closeConfirmed_ = true;
+  }
   if (reentry_ > 0) {
     // A handler below us still waits for a transfer: cancel what can be
     // cancelled and close once it has returned.
     closePending_ = true;
-    if (statusDialog_.Visible())
-      statusDialog_.Cancel();
+    closeConfirmed_ = true;
+    for (TFCmStatus* dialog : {&statusDialog_, romDialog_.get()})
+      if (dialog->Visible())
+        dialog->Cancel();
     ShowStatusText(text::kClosingAfterTransfer);
     event->ignore();
     return;
@@ -306,12 +326,13 @@ void TFVelaDir::closeEvent(QCloseEvent* event) {
   closed_ = true;
   Timer2.stop();
   tmrAbout.stop();
+  // Stops the Kermit server (ending its transfer) and waits for it.
   Guarded(this, [this] { server_->Connect({}); });
   Guarded(this, [this] { SaveSettings(); });
   logForm_.CloseForm();
   if (CaptureWindow.Close)
     CaptureWindow.Close();
-  WindowPosSave1.SaveLayout();
+  Guarded(this, [this] { WindowPosSave1.SaveLayout(); });
   event->accept();
   if (OnClosed)
     OnClosed();

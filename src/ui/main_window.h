@@ -12,9 +12,11 @@
 #include <QTimer>
 #include <array>
 #include <atomic>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "controller/transfer_controller.h"
 #include "ui/window_pos_save.h"
@@ -72,6 +74,11 @@ class TFVelaDir : public QMainWindow {
   void ShellTreeView1Change();
   void N1Click(int slot);  // slot 1..9
   void mnuExitClick() { close(); }
+  // The close of a signal or the desktop's logout: a running transfer is
+  // cancelled without a question and the window closes once it has ended.
+  void CloseWithoutAsking();
+  bool TransferRunning() const;
+  void RefreshFolderList();  // F5
   void mnuLogShowClick();
   void mnuAboutClick();
   void tmrAboutTimer();
@@ -131,6 +138,7 @@ class TFVelaDir : public QMainWindow {
   QAction* mnuMRUSeparator;
   std::array<QAction*, 9> RecentItems{};
   QAction* mnuExit;
+  QAction* mnuRefresh;
   QMenu* ROM1;
   QAction* DownloadCalculatorROM1;
   QMenu* Help1;
@@ -164,6 +172,9 @@ class TFVelaDir : public QMainWindow {
   bool LinkInUse() const;
   void PollConnect(bool present);
   void ShowListFolder(const std::string& path);
+  void SetListModel();
+  bool HandleFileDrop(QEvent* event);
+  void CopyDroppedFiles(const std::vector<std::filesystem::path>& files);
   void SetEnabledIfWired(QAction* action, bool enabled);
 
   // Marks a PC command running for its lifetime.
@@ -199,6 +210,7 @@ class TFVelaDir : public QMainWindow {
   QAction* btnLogPlace_ = nullptr;  // btnLog's place on the tool bar
   QFileSystemModel* treeModel_ = nullptr;
   QFileSystemModel* listModel_ = nullptr;
+  QWidget* listViewport_ = nullptr;  // where files are dropped
   TWindowPosSave WindowPosSave1;
 
   std::string connectionName_;
@@ -216,6 +228,7 @@ class TFVelaDir : public QMainWindow {
   std::string lastPollError_;
   int reentry_ = 0;
   bool closePending_ = false;
+  bool closeConfirmed_ = false;  // no more questions on the way out
   bool closed_ = false;
 };
 

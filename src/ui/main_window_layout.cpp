@@ -116,7 +116,17 @@ void TFVelaDir::BuildMenus() {
   mnuLogShow = MakeAction(this, "mnuLogShow", text::kMenuLog);
   connect(mnuLogShow, &QAction::triggered, this, [this] { mnuLogShowClick(); });
   mnuExit = MakeAction(this, "mnuExit", text::kMenuExit);
+  mnuExit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
   connect(mnuExit, &QAction::triggered, this, [this] { mnuExitClick(); });
+  // Not in a menu: F5 works wherever the focus is in the window.
+  mnuRefresh = MakeAction(this, "mnuRefresh", "Refresh");
+  mnuRefresh->setShortcut(QKeySequence(Qt::Key_F5));
+  mnuRefresh->setShortcutContext(Qt::WindowShortcut);
+  addAction(mnuRefresh);
+  connect(mnuRefresh, &QAction::triggered, this, [this] {
+    Reentry scope(*this);
+    Guarded(this, [this] { RefreshFolderList(); });
+  });
 
   mnuFile->addAction(mnuDelete);
   mnuFile->addAction(mnuRename);

@@ -13,7 +13,24 @@ MessageBoxRecorder& Recorder() {
   return recorder;
 }
 
+QuestionAnswerer& Answerer() {
+  static QuestionAnswerer answerer;
+  return answerer;
+}
+
 }  // namespace
+
+void SetQuestionAnswerer(QuestionAnswerer answerer) {
+  Answerer() = std::move(answerer);
+}
+
+bool AskYesNo(QWidget* parent, const std::string& caption, const std::string& text) {
+  if (Answerer())
+    return Answerer()(caption, text);
+  return QMessageBox::question(
+             parent, QString::fromStdString(caption), QString::fromStdString(DisplayText(text)),
+             QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
+}
 
 std::string DisplayText(const std::string& text) {
   std::string out;

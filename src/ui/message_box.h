@@ -26,6 +26,12 @@ std::string ErrorBoxText(const std::string& message);
 // and the rest of the action is abandoned.
 void Guarded(QWidget* parent, const std::function<void()>& action);
 
+// A Yes/No question; true for Yes. No is the default button.
+bool AskYesNo(QWidget* parent, const std::string& caption, const std::string& text);
+// Answers the questions instead of the user while set (tests); empty: real boxes again.
+using QuestionAnswerer = std::function<bool(const std::string& caption, const std::string& text)>;
+void SetQuestionAnswerer(QuestionAnswerer answerer);
+
 using MessageBoxRecorder = std::function<void(const std::string& caption, const std::string& text)>;
 void SetMessageBoxRecorder(MessageBoxRecorder recorder);  // empty: real boxes again
 

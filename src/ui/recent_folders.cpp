@@ -13,6 +13,10 @@ namespace tessel {
 
 void TFVelaDir::AddRecentFolder(bool enabled) {
   const std::string folder = server_->Folder();
+  if (folder.empty()) {
+    RefreshRecentFolders(enabled);
+    return;
+  }
   for (std::string& slot : recent_)
     if (slot == folder)
       slot.clear();

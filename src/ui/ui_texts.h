@@ -55,6 +55,16 @@ inline constexpr const char* kAboutVersion = "Version 2.1 Build 1320";
 inline constexpr const char* kNoCaptureWindow =
     "The calculator sent its screen, which this window cannot show yet: use tessel-cli capture.";
 inline constexpr const char* kPollConnectFailed = " The kit tries again every 5 seconds.";
+inline constexpr const char* kCloseDuringTransfer =
+    "A transfer is still running. Cancel it and close Tessel?\r\n"
+    "Choose No to let the transfer finish.";
+inline constexpr const char* kDroppedFileExists = "\" already exists in this folder. Replace it?";
+inline constexpr const char* kDropNotAFile =
+    "\" is not a file: only files can be dropped here, a folder is not copied.";
+inline constexpr const char* kDroppedFileCopied = "Copied to ";
+inline constexpr const char* kDropCopyFailed = "The file could not be copied into the folder: ";
+inline constexpr const char* kDropCopyAdvice =
+    "\r\nCheck that the folder may be written and has room, then drop the file again.";
 inline constexpr const char* kClosingAfterTransfer =
     "Closing: the transfer is being cancelled; the window closes when it has ended.";
 

@@ -1,7 +1,10 @@
 #include "ui/window_pos_save.h"
 
 #include <QFont>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QWidget>
+#include <algorithm>
 #include <cmath>
 
 #include "ui/settings_store.h"
@@ -20,7 +23,38 @@ int FontHeight(const QFont& font) {
   return -static_cast<int>(std::lround(font.pointSizeF() * 96.0 / 72.0));
 }
 
+constexpr int kMinFontHeight = 6;
+constexpr int kMaxFontHeight = 72;
+// How much of a window must lie on a screen for it to be reached with the mouse.
+constexpr int kGrabWidth = 80;
+constexpr int kGrabHeight = 40;
+constexpr int kMaxControlExtent = 16384;
+
 }  // namespace
+
+QRect PlaceOnScreen(const QRect& wanted, const QSize& minimum, const QSize& maximum) {
+  QScreen* screen = QGuiApplication::screenAt(wanted.center());
+  if (!screen)
+    screen = QGuiApplication::primaryScreen();
+  const QRect area = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+  const int width = std::clamp(wanted.width(), minimum.width(),
+                               std::max(minimum.width(), std::min(maximum.width(), area.width())));
+  const int height =
+      std::clamp(wanted.height(), minimum.height(),
+                 std::max(minimum.height(), std::min(maximum.height(), area.height())));
+  QRect place(wanted.topLeft(), QSize(width, height));
+  for (QScreen* each : QGuiApplication::screens()) {
+    const QRect seen = each->availableGeometry().intersected(place);
+    if (seen.width() >= std::min(kGrabWidth, width) &&
+        seen.height() >= std::min(kGrabHeight, height) &&
+        place.top() >= each->availableGeometry().top())
+      return place;
+  }
+  // Off every screen (or its title above the top): centred on the nearest one.
+  place.moveTopLeft(area.topLeft() + QPoint(std::max(0, (area.width() - width) / 2),
+                                            std::max(0, (area.height() - height) / 2)));
+  return place;
+}
 
 TWindowPosSave::TWindowPosSave(QWidget* owner) : owner_(owner) {}
 
@@ -33,31 +67,37 @@ void TWindowPosSave::RestoreLayout(bool restoreControls, bool restoreForm) {
     return;
   auto settings = OpenSettingsKey();
   settings->beginGroup(QString::fromStdString(SubKey));
-  if (restoreForm) {
-    int width = owner_->width(), height = owner_->height();
-    if (Sizeable()) {
-      width = ReadIntSetting(*settings, "Width", width);
-      height = ReadIntSetting(*settings, "Height", height);
-    }
-    const int top = ReadIntSetting(*settings, "Top", owner_->y());
-    const int left = ReadIntSetting(*settings, "Left", owner_->x());
-    owner_->move(left, top);
-    owner_->resize(width, height);
-    owner_->setVisible(ReadIntSetting(*settings, "Visible", owner_->isVisible() ? 1 : 0) != 0);
-
-    if (settings->contains("Font") || settings->contains("FontSize")) {
-      QFont font = owner_->font();
-      font.setFamily(
-          QString::fromStdString(ReadSetting(*settings, "Font", font.family().toStdString())));
-      const int height = ReadIntSetting(*settings, "FontSize", FontHeight(font));
-      if (height != 0)
-        font.setPixelSize(std::abs(height));
-      owner_->setFont(font);
-    }
-  }
+  if (restoreForm)
+    RestoreForm(*settings);
   if (restoreControls)
     WalkControls(owner_, *settings, false);
   settings->endGroup();
+}
+
+void TWindowPosSave::RestoreForm(QSettings& settings) {
+  int width = owner_->width(), height = owner_->height();
+  if (Sizeable()) {
+    width = ReadIntSetting(settings, "Width", width);
+    height = ReadIntSetting(settings, "Height", height);
+  }
+  const int top = ReadIntSetting(settings, "Top", owner_->y());
+  const int left = ReadIntSetting(settings, "Left", owner_->x());
+  const QRect place =
+      PlaceOnScreen(QRect(left, top, width, height), owner_->minimumSize(), owner_->maximumSize());
+  owner_->move(place.topLeft());
+  owner_->resize(place.size());
+  if (RestoreVisibility)
+    owner_->setVisible(ReadIntSetting(settings, "Visible", owner_->isVisible() ? 1 : 0) != 0);
+
+  QFont font = owner_->font();
+  const QString family = QString::fromStdString(ReadSetting(settings, "Font", {})).trimmed();
+  if (!family.isEmpty())
+    font.setFamily(family);
+  const int fontHeight = std::abs(ReadIntSetting(settings, "FontSize", 0));
+  if (fontHeight >= kMinFontHeight && fontHeight <= kMaxFontHeight)
+    font.setPixelSize(fontHeight);
+  if (font != owner_->font())
+    owner_->setFont(font);
 }
 
 void TWindowPosSave::SaveLayout() {
@@ -101,10 +141,20 @@ void TWindowPosSave::WalkControls(QWidget* parent, QSettings& settings, bool sav
 
 void TWindowPosSave::RestoreControl(QWidget* control, QSettings& settings) {
   const QString prefix = control->objectName();
-  const int width = ReadIntSetting(settings, prefix + "Width", control->width());
-  const int height = ReadIntSetting(settings, prefix + "Height", control->height());
-  const int top = ReadIntSetting(settings, prefix + "Top", control->y());
-  const int left = ReadIntSetting(settings, prefix + "Left", control->x());
+  int width = ReadIntSetting(settings, prefix + "Width", control->width());
+  int height = ReadIntSetting(settings, prefix + "Height", control->height());
+  int top = ReadIntSetting(settings, prefix + "Top", control->y());
+  int left = ReadIntSetting(settings, prefix + "Left", control->x());
+  // Bounds no window could hold are not a layout: the control stays as designed.
+  const auto sane = [](int value) {
+    return value >= -kMaxControlExtent && value <= kMaxControlExtent;
+  };
+  if (width < 0 || height < 0 || !sane(width) || !sane(height) || !sane(top) || !sane(left)) {
+    width = control->width();
+    height = control->height();
+    top = control->y();
+    left = control->x();
+  }
   control->setGeometry(left, top, width, height);
   control->setVisible(ReadIntSetting(settings, prefix + "Visible",
                                      control->isVisibleTo(control->parentWidget())) != 0);

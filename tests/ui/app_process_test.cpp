@@ -38,7 +38,10 @@ class AppProcessTest : public ::testing::Test {
 
   pid_t Start() {
     std::vector<std::string> env;
-    for (char** e = environ; *e; ++e) env.emplace_back(*e);
+    for (char** e = environ; *e; ++e)
+      if (std::string_view(*e).substr(0, 5) != "HOME=")
+        env.emplace_back(*e);
+    env.push_back("HOME=" + (dir / "pc"));  // the folder shown at first start
     env.push_back("QT_QPA_PLATFORM=offscreen");
     env.push_back("XDG_RUNTIME_DIR=" + (dir / "runtime"));
     env.push_back("XDG_CONFIG_HOME=" + (dir / "config"));

@@ -4,9 +4,13 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QDialog>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
 #include <QStatusBar>
+#include <QTimer>
 #include <filesystem>
 #include <fstream>
 
@@ -91,19 +95,29 @@ TEST_F(CalculatorTest, ServesTheCalculatorFromPlugInToUnplug) {
   EXPECT_FALSE(IsPortOpen(CommPort));
 }
 
-TEST_F(CalculatorTest, AScreenRightAfterAFileLeavesTheWindowReadyAndSaysWhy) {
+TEST_F(CalculatorTest, AScreenRightAfterAFileLeavesTheWindowReadyOnceTheCaptureIsClosed) {
   const std::string notes = (calcSide / "NOTES.TXT").string();
   SaveStringToFile("notes", notes);
   TFVelaDir& w = Make();
   w.show();
   Plug();
   ASSERT_TRUE(WaitUntil([&] { return w.Server().Kermit() != nullptr; }, 3000));
+  auto* capture = w.findChild<QDialog*>("FCapture");
+  ASSERT_NE(capture, nullptr);
+  bool closedCapture = false;
+  QTimer closer;
+  QObject::connect(&closer, &QTimer::timeout, [&] {
+    if (capture->isVisible() && calc->WaitFor(0)) {
+      closedCapture = true;
+      capture->reject();
+    }
+  });
+  closer.start(50);
   calc->Start({sim::Action::SendFiles({notes}), sim::Action::Screen()});
-  ASSERT_TRUE(WaitUntil([&] { return calc->WaitFor(0); }, 30000));
+  ASSERT_TRUE(WaitUntil([&] { return closedCapture; }, 30000));
   ASSERT_TRUE(calc->result().success) << calc->result().summary;
   // The server stopped for the screen before its idle notice: no busy state is left behind.
-  EXPECT_TRUE(WaitUntil([&] { return w.DisplayState() == dsReady; }, 2000));
-  EXPECT_TRUE(WaitUntil([&] { return w.StatusText->text().contains("screen"); }, 2000));
+  EXPECT_TRUE(WaitUntil([&] { return w.DisplayState() == dsReady; }, 3000));
 }
 
 TEST_F(CalculatorTest, ALowerCaseDeviceNameOnTheCommandLineIsTheUsbDevice) {
@@ -195,6 +209,52 @@ TEST_F(CalculatorTest, AFailingPcCommandShowsItsErrorAndLeavesTheWindowUsable) {
   EXPECT_EQ(boxes, (std::vector<std::string>{"Tessel: The calculator did not answer."}));
   EXPECT_FALSE(w.PcCommandRunning());
   EXPECT_TRUE(WaitUntil([&] { return w.DisplayState() == dsReady; }, 3000));
+}
+
+TEST_F(CalculatorTest, CancelOnTheStatusDialogEndsTheTransfer) {
+  const std::string big = (calcSide / "BIG.DAT").string();
+  SaveStringToFile(std::string(8 << 20, 'x'), big);
+  TFVelaDir& w = Make();
+  w.show();
+  Plug();
+  ASSERT_TRUE(WaitUntil([&] { return w.DisplayState() == dsReady && w.Server().Kermit(); }, 3000));
+  calc->Start({sim::Action::SendFiles({big})});
+  ASSERT_TRUE(
+      WaitUntil([&] { return status.isVisible() && status.ProgressBar2->value() > 0; }, 10000));
+  status.BitBtn1->click();
+  ASSERT_TRUE(WaitUntil([&] { return calc->WaitFor(0); }, 15000));
+  EXPECT_FALSE(calc->result().success) << calc->result().summary;
+  EXPECT_FALSE(status.isVisible());
+  EXPECT_FALSE(fs::exists(pc / "BIG.DAT") && fs::file_size(pc / "BIG.DAT") == (8u << 20));
+  EXPECT_TRUE(WaitUntil([&] { return w.DisplayState() == dsReady; }, 8000));
+}
+
+TEST_F(CalculatorTest, SwitchingTheConnectionLetsTheDeviceGoAndBackServesItAgain) {
+  TFVelaDir& w = Make();
+  w.show();
+  Plug();
+  ASSERT_TRUE(WaitUntil([&] { return w.DisplayState() == dsReady && w.Server().Kermit(); }, 3000));
+  w.ComboBox1->setCurrentIndex(2);
+  emit w.ComboBox1->activated(2);
+  EXPECT_EQ(w.ConnectionName(), "COM2");
+  EXPECT_EQ(w.Server().Kermit(), nullptr);
+  EXPECT_NE(w.Server().PortName(), "RIRAR7+");
+  EXPECT_FALSE(w.tbtnRcve->isEnabled());  // the serial ports have no receive by wire
+  if (w.Server().PortName().empty()) {
+    // No second serial port on this machine: said in a box, and the poll waits quietly.
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_NE(boxes[0].find("unable to open communications to: COM2"), std::string::npos)
+        << boxes[0];
+    EXPECT_TRUE(WaitUntil([&] { return w.DisplayState() == dsNoDevice; }, 2000));
+  }
+
+  w.ComboBox1->setCurrentIndex(0);
+  emit w.ComboBox1->activated(0);
+  EXPECT_EQ(w.ConnectionName(), "Rirar7+");
+  EXPECT_EQ(w.Server().PortName(), "RIRAR7+");
+  LastReceiveTick.store(0);
+  EXPECT_TRUE(WaitUntil([&] { return w.DisplayState() == dsReady && w.Server().Kermit(); }, 3000));
+  EXPECT_TRUE(w.tbtnRcve->isEnabled());
 }
 
 }  // namespace

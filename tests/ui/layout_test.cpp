@@ -3,8 +3,10 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFrame>
+#include <QGuiApplication>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 
 #include "ui/settings_store.h"
 #include "ui/window_pos_save.h"
@@ -61,7 +63,58 @@ TEST_F(LayoutTest, SavedLayoutComesBackWithNestedControls) {
   EXPECT_EQ(form.window.size(), QSize(420, 310));
   EXPECT_EQ(form.inner->geometry(), QRect(11, 22, 33, 44));
   EXPECT_FALSE(form.inner->isVisibleTo(form.panel));
-  EXPECT_TRUE(form.window.isVisible());
+  // A stored visibility opens only a window that asks for it (the log window).
+  EXPECT_FALSE(form.window.isVisible());
+  Form log;
+  log.save.RestoreVisibility = true;
+  log.save.RestoreLayout(true, true);
+  EXPECT_TRUE(log.window.isVisible());
+}
+
+TEST_F(LayoutTest, AbsurdStoredValuesGiveAWindowOnTheScreen) {
+  const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+  struct Case {
+    const char *left, *top, *width, *height, *fontSize;
+    bool keepsPlace;  // the stored position is usable as it stands
+    int fontPixels;   // 0: the designed font
+  } cases[] = {
+      {"70", "80", "420", "310", "-11", true, 11},
+      {"-50000", "-50000", "400", "300", "-500", false, 0},
+      {"99999", "80", "400", "300", "0", false, 0},
+      {"70", "-500", "400", "300", "-5", false, 0},       // the title bar above the screen
+      {"70", "80", "100000", "100000", "-72", true, 72},  // no larger than the screen
+      {"70", "80", "1", "-7", "x", true, 0},              // no smaller than the minimum
+      {"2147483647", "-2147483648", "2147483647", "2147483647", "-2147483648", false, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message()
+                 << c.left << "," << c.top << " " << c.width << "x" << c.height);
+    {
+      auto settings = Settings();
+      settings->setValue("Form/Left", c.left);
+      settings->setValue("Form/Top", c.top);
+      settings->setValue("Form/Width", c.width);
+      settings->setValue("Form/Height", c.height);
+      settings->setValue("Form/FontSize", c.fontSize);
+      settings->setValue("Form/InnerWidth", "-30");
+      settings->setValue("Form/InnerLeft", "99999999");
+    }
+    Form form;
+    form.window.setMinimumSize(200, 150);
+    const int designedFont = form.window.font().pixelSize();
+    form.save.RestoreLayout(true, true);
+    const QRect placed = form.window.geometry();
+    EXPECT_GE(placed.width(), 200);
+    EXPECT_GE(placed.height(), 150);
+    EXPECT_LE(placed.width(), screen.width());
+    EXPECT_LE(placed.height(), screen.height());
+    EXPECT_TRUE(screen.contains(placed.topLeft())) << placed.x() << "," << placed.y();
+    if (c.keepsPlace) {
+      EXPECT_EQ(placed.topLeft(), QPoint(70, 80));
+    }
+    EXPECT_EQ(form.window.font().pixelSize(), c.fontPixels ? c.fontPixels : designedFont);
+    EXPECT_EQ(form.inner->geometry(), QRect(10, 20, 30, 40));
+  }
 }
 
 TEST_F(LayoutTest, FixedBorderKeepsItsSizeButNotItsControlsSizes) {

@@ -1,16 +1,24 @@
 // The main window on its own: start without settings, the stored settings,
 // the display states, the log unlock, the recent folders and the command line.
 
+#include <QAction>
 #include <QComboBox>
 #include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
+#include <QMimeData>
 #include <QPushButton>
+#include <QScreen>
 #include <QSplitter>
 #include <QTreeView>
+#include <QUrl>
+#include <deque>
 #include <filesystem>
 
+#include "support/files.h"
 #include "ui/find_folder_animation.h"
 #include "ui_fixture.h"
 
@@ -45,10 +53,10 @@ class MainWindowTest : public WindowTest {
   }
 };
 
-TEST_F(MainWindowTest, StartsWithoutSettingsAtTheCurrentFolderAndNoDevice) {
+TEST_F(MainWindowTest, StartsWithoutSettingsAtTheHomeFolderAndNoDevice) {
   TFVelaDir& w = Make();
   EXPECT_EQ(w.windowTitle(), "Vela Q8s,Q7s,Q7+Calculator Connectivity Kit");
-  EXPECT_EQ(w.TreeFolder(), QDir::toNativeSeparators(QDir::currentPath()).toStdString());
+  EXPECT_EQ(w.TreeFolder(), home.string());
   EXPECT_EQ(w.Server().Folder(), w.TreeFolder());
   EXPECT_EQ(w.CurrentPath(), w.TreeFolder());
   EXPECT_EQ(w.TreeWidth(), 180);
@@ -102,15 +110,51 @@ TEST_F(MainWindowTest, CloseSavesTheSettingsThatTheNextStartReads) {
   EXPECT_EQ(again.RecentFolders()[1], other);
 }
 
-TEST_F(MainWindowTest, AStoredFolderThatIsGoneLeavesTheCurrentFolder) {
-  {
-    auto settings = Settings();
-    settings->setValue("dir", QString::fromStdString(dir / "gone"));
-    settings->setValue("DirWidthSplit", "wide");
+TEST_F(MainWindowTest, AbsurdStoredSettingsGiveAUsableWindow) {
+  const std::string kept = Folder("kept");
+  SaveStringToFile("not a folder", (dir / "file.txt"));
+  struct Case {
+    QVariant folder, split;
+    int treeWidth;  // -1: as wide as the window allows
+  } cases[] = {
+      {QString::fromStdString(dir / "gone"), "wide", 180},
+      {QString::fromStdString(dir / "file.txt"), "5", 50},
+      {"relative/folder", "100000", -1},
+      {QStringList{"a", "b"}, "-40", 50},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.folder.toString().toStdString());
+    window.reset();
+    {
+      auto settings = Settings();
+      settings->clear();
+      settings->setValue("dir", c.folder);
+      settings->setValue("DirWidthSplit", c.split);
+      settings->setValue("ldir1", "relative/path");
+      settings->setValue("ldir2", QStringList{"x", "y"});
+      settings->setValue("ldir3", QString::fromStdString(kept));
+      settings->setValue("VelaDir/Visible", "0");
+      settings->setValue("VelaDir/Width", "100000");
+      settings->setValue("VelaDir/Height", "3");
+      settings->setValue("VelaDir/Left", "-50000");
+      settings->setValue("VelaDir/Top", "99999");
+      settings->setValue("VelaDir/FontSize", "-500");
+    }
+    TFVelaDir& w = Make();
+    EXPECT_EQ(w.TreeFolder(), home.string());
+    EXPECT_EQ(w.Server().Folder(), home.string());
+    EXPECT_EQ(w.TreeWidth(), c.treeWidth > 0 ? c.treeWidth : w.width() - 100);
+    EXPECT_EQ(w.RecentFolders()[0], kept);
+    EXPECT_TRUE(w.RecentFolders()[1].empty());
+    const QRect screen = w.screen()->availableGeometry();
+    EXPECT_TRUE(screen.contains(w.geometry().topLeft()));
+    EXPECT_LE(w.width(), screen.width());
+    EXPECT_GE(w.height(), w.minimumHeight());
+    EXPECT_NE(w.font().pixelSize(), 500);
+    w.show();  // as the program does: a stored "0" does not hide it
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_TRUE(boxes.empty());
   }
-  TFVelaDir& w = Make();
-  EXPECT_EQ(w.TreeFolder(), QDir::toNativeSeparators(QDir::currentPath()).toStdString());
-  EXPECT_EQ(w.TreeWidth(), 180);
 }
 
 TEST_F(MainWindowTest, TypingLogUnlocksTheLogWindow) {
@@ -156,9 +200,9 @@ TEST_F(MainWindowTest, DisplayStatesSetTheControls) {
     EXPECT_EQ(w.ComboBox1->isEnabled(), c.combo);
     EXPECT_EQ(w.mnuNewFolder->isEnabled(), c.commands);
     EXPECT_EQ(w.tbtnRcve->isEnabled(), c.commands);
-    // Commands without a handler yet stay off; Exit and About never go off.
-    EXPECT_FALSE(w.mnuDelete->isEnabled());
-    EXPECT_FALSE(w.DownloadCalculatorROM1->isEnabled());
+    EXPECT_EQ(w.mnuDelete->isEnabled(), c.commands);
+    EXPECT_EQ(w.DownloadCalculatorROM1->isEnabled(), c.commands);
+    // Exit and About never go off.
     EXPECT_TRUE(w.mnuExit->isEnabled());
     EXPECT_TRUE(w.mnuAbout->isEnabled());
   }
@@ -166,6 +210,7 @@ TEST_F(MainWindowTest, DisplayStatesSetTheControls) {
   w.ComboBox1->setCurrentIndex(1);
   w.ApplyDisplayState();
   EXPECT_FALSE(w.tbtnRcve->isEnabled());
+  EXPECT_FALSE(w.DownloadCalculatorROM1->isEnabled());
   EXPECT_TRUE(w.mnuNewFolder->isEnabled());
 }
 
@@ -224,8 +269,16 @@ TEST_F(MainWindowTest, TheFirstArgumentMayNameTheConnection) {
     QStringList arguments;
     const char* connection;
   } cases[] = {
-      {{}, "Rirar7+"},      {{"COM2"}, "COM2"}, {{"rirar7+"}, "rirar7+"},   {{"LPT1"}, "Rirar7+"},
-      {{"com12"}, "com12"}, {{"COM"}, "COM"},   {{"x", "COM1"}, "Rirar7+"},
+      {{}, "Rirar7+"},
+      {{"COM2"}, "COM2"},
+      {{"rirar7+"}, "Rirar7+"},  // the device's spelling, so its presence is probed
+      {{"RIRAR7+"}, "Rirar7+"},
+      {{"LPT1"}, "Rirar7+"},
+      {{"com12"}, "com12"},
+      {{"COM"}, "COM"},
+      {{"x", "COM1"}, "Rirar7+"},
+      {{"/dev/ttyUSB0"}, "/dev/ttyUSB0"},
+      {{"dev/ttyUSB0"}, "Rirar7+"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.connection);
@@ -292,6 +345,148 @@ TEST_F(MainWindowTest, TheAboutBoxShowsBrieflyAfterTheFirstActivation) {
   w.activateWindow();
   Serve(400);
   EXPECT_FALSE(about.isVisible());
+}
+
+TEST_F(MainWindowTest, FilesDroppedOnTheListAreCopiedIntoItsFolderAskingBeforeReplacing) {
+  const fs::path pc = Folder("pc"), outside = Folder("outside");
+  SaveStringToFile("new a", (outside / "A.TXT").string());
+  SaveStringToFile("new b", (outside / "B.TXT").string());
+  SaveStringToFile("new c", (outside / "C.TXT").string());
+  SaveStringToFile("old b", (pc / "B.TXT").string());
+  fs::create_directories(pc / "C.TXT");  // a folder where the file would go
+  std::vector<std::string> questions;
+  std::deque<bool> answers;
+  SetQuestionAnswerer([&](const std::string&, const std::string& text) {
+    questions.push_back(text);
+    const bool yes = !answers.empty() && answers.front();
+    if (!answers.empty())
+      answers.pop_front();
+    return yes;
+  });
+  TFVelaDir& w = Make();
+  w.show();
+  ASSERT_TRUE(w.SelectFolder(pc.string()));
+  w.SetDisplayState(dsReady);
+  const auto drop = [&](const std::vector<fs::path>& files) {
+    QMimeData data;
+    QList<QUrl> urls;
+    for (const fs::path& file : files)
+      urls.push_back(QUrl::fromLocalFile(QString::fromStdString(file)));
+    data.setUrls(urls);
+    QDragEnterEvent enter(QPoint(20, 20), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(w.ShellListView1->viewport(), &enter);
+    EXPECT_TRUE(enter.isAccepted());
+    QDropEvent dropped(QPointF(20, 20), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(w.ShellListView1->viewport(), &dropped);
+  };
+
+  answers = {false};
+  drop({outside / "A.TXT", outside / "B.TXT", outside});
+  EXPECT_EQ(LoadFileToString((pc / "A.TXT").string()), "new a");
+  EXPECT_EQ(LoadFileToString((pc / "B.TXT").string()), "old b");  // No keeps it
+  EXPECT_EQ(questions,
+            (std::vector<std::string>{"\"B.TXT\" already exists in this folder. Replace it?"}));
+  ASSERT_EQ(boxes.size(), 1u);  // the folder is not copied, and says so
+  EXPECT_NE(boxes[0].find("is not a file"), std::string::npos) << boxes[0];
+
+  answers = {true};
+  drop({outside / "B.TXT"});
+  EXPECT_EQ(LoadFileToString((pc / "B.TXT").string()), "new b");
+
+  // A copy that cannot be put in place says why and leaves no part behind.
+  answers = {true};
+  drop({outside / "C.TXT"});
+  ASSERT_EQ(boxes.size(), 2u);
+  EXPECT_NE(boxes[1].find("could not be copied"), std::string::npos) << boxes[1];
+  EXPECT_TRUE(fs::is_directory(pc / "C.TXT"));
+  for (const auto& entry : fs::directory_iterator(pc))
+    EXPECT_EQ(entry.path().filename().string().find(".part"), std::string::npos);
+
+  // Without a calculator the list is hidden and takes nothing.
+  w.SetDisplayState(dsNoDevice);
+  QMimeData data;
+  data.setUrls({QUrl::fromLocalFile(QString::fromStdString(outside / "A.TXT"))});
+  QDragEnterEvent enter(QPoint(20, 20), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(w.ShellListView1->viewport(), &enter);
+  EXPECT_FALSE(enter.isAccepted());
+}
+
+TEST_F(MainWindowTest, CtrlQClosesAndF5ShowsAFileMadeOutsideTheWindow) {
+  const fs::path pc = Folder("pc");
+  TFVelaDir& w = Make();
+  w.show();
+  ASSERT_TRUE(w.SelectFolder(pc.string()));
+  w.SetDisplayState(dsReady);
+  EXPECT_EQ(w.mnuExit->shortcut(), QKeySequence("Ctrl+Q"));
+  EXPECT_EQ(w.mnuRefresh->shortcut(), QKeySequence("F5"));
+  SaveStringToFile("x", (pc / "MADE.TXT").string());
+  w.mnuRefresh->trigger();
+  QAbstractItemModel* model = w.ShellListView1->model();
+  EXPECT_TRUE(WaitUntil(
+      [&] {
+        const QModelIndex root = w.ShellListView1->rootIndex();
+        for (int row = 0; row < model->rowCount(root); ++row)
+          if (model->index(row, 0, root).data().toString() == "MADE.TXT")
+            return true;
+        return false;
+      },
+      3000));
+  bool closed = false;
+  w.OnClosed = [&] { closed = true; };
+  w.mnuExit->trigger();
+  EXPECT_TRUE(closed);
+}
+
+TEST_F(MainWindowTest, ClosingDuringAPcTransferAsksThenCancelsAndClosesWhenItHasEnded) {
+  TFVelaDir& w = Make();
+  w.show();
+  bool closed = false, saved = false;
+  w.OnClosed = [&] {
+    closed = true;
+    saved = Settings()->contains("dir");
+  };
+  std::vector<std::string> questions;
+  std::deque<bool> answers = {false, true};
+  SetQuestionAnswerer([&](const std::string&, const std::string& text) {
+    questions.push_back(text);
+    const bool yes = answers.front();
+    answers.pop_front();
+    return yes;
+  });
+  QAction command;
+  bool cancelled = false, openAfterNo = false, openAfterYes = false;
+  w.SetTransferCommand(&command, [&] {
+    status.Start("Receiving", true);
+    w.close();  // answered No: the transfer goes on
+    openAfterNo = w.isVisible() && status.Visible();
+    w.close();  // answered Yes: cancelled, the window waits for the transfer's end
+    cancelled = WaitUntil([&] { return !status.Visible(); }, 1000);
+    Serve(100);
+    openAfterYes = w.isVisible();
+  });
+  command.trigger();
+  EXPECT_EQ(questions.size(), 2u);
+  EXPECT_TRUE(openAfterNo);
+  EXPECT_TRUE(cancelled);
+  EXPECT_TRUE(openAfterYes);
+  EXPECT_TRUE(WaitUntil([&] { return closed; }, 3000));
+  EXPECT_TRUE(saved);
+  EXPECT_EQ(questions.size(), 2u);  // the close after the transfer asks no more
+}
+
+TEST_F(MainWindowTest, SettingsThatCannotBeWrittenAreReportedOnClose) {
+  TFVelaDir& w = Make();
+  w.show();
+  // The settings' folder is a file: nothing can be written under it.
+  SaveStringToFile("", dir / "blocked");
+  QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                     QString::fromStdString(dir / "blocked"));
+  bool closed = false;
+  w.OnClosed = [&] { closed = true; };
+  w.close();
+  EXPECT_TRUE(closed);
+  ASSERT_FALSE(boxes.empty());
+  EXPECT_NE(boxes[0].find("The settings could not be saved"), std::string::npos) << boxes[0];
 }
 
 }  // namespace

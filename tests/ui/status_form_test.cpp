@@ -101,10 +101,17 @@ TEST_F(StatusFormTest, RestartWhileShownResetsAndStaysInPlace) {
   TFCmStatus::SetMainWindow(nullptr);
 }
 
-TEST_F(StatusFormTest, AZeroMaximumKeepsAPlainBar) {
+TEST_F(StatusFormTest, AbsurdProgressKeepsAPlainBarWithinItsMaximum) {
+  struct Case {
+    int position, max, shownValue, shownMax;
+  } cases[] = {{0, 0, 0, 1}, {5, 0, 1, 1}, {3, -5, 1, 1}, {20, 10, 10, 10}, {-3, 10, 0, 10}};
   dialog.Start("Sending A", true);
-  dialog.UpdateProgress("0 bytes", 2, 0, 0, 0);
-  EXPECT_GT(dialog.ProgressBar2->maximum(), 0);  // not a busy indicator
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.position << " of " << c.max);
+    dialog.UpdateProgress("bytes", 2, c.position, c.max, 0);
+    EXPECT_EQ(dialog.ProgressBar2->maximum(), c.shownMax);  // never a busy indicator
+    EXPECT_EQ(dialog.ProgressBar2->value(), c.shownValue);
+  }
 }
 
 }  // namespace

@@ -8,6 +8,8 @@
 #include <QApplication>
 #include <QSettings>
 #include <chrono>
+#include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -54,6 +56,7 @@ class UiTest : public ::testing::Test {
   }
   ~UiTest() override {
     SetMessageBoxRecorder({});
+    SetQuestionAnswerer({});
     InstallUiBridge(nullptr);
     ::unsetenv("TESSEL_USB_ROOT");
   }
@@ -70,14 +73,25 @@ class UiTest : public ::testing::Test {
 
 class WindowTest : public UiTest {
  protected:
-  WindowTest() { status.SetLog(&log); }
-  ~WindowTest() override { window.reset(); }
+  WindowTest() {
+    status.SetLog(&log);
+    if (const char* home = std::getenv("HOME"))
+      savedHome = home;
+    std::filesystem::create_directories(home);
+    ::setenv("HOME", home.c_str(), 1);
+  }
+  ~WindowTest() override {
+    window.reset();
+    ::setenv("HOME", savedHome.c_str(), 1);
+  }
 
   TFVelaDir& Make(const QStringList& arguments = {}) {
     window = std::make_unique<TFVelaDir>(status, log, about, arguments);
     return *window;
   }
 
+  std::string savedHome;
+  std::filesystem::path home = dir / "home";  // the folder shown at first start
   TFLogForm log;
   TFCmStatus status;
   TFAboutForm about;
