@@ -291,7 +291,9 @@ void TFVelaDir::FormKeyPress(const QString& typed) {
 }
 
 bool TFVelaDir::TransferRunning() const {
-  return Busy() || statusDialog_.Visible() || romDialog_->Visible();
+  // Data on the move shows in a status dialog; a command that waits for the
+  // user (an instruction dialog, the capture window) loses nothing by closing.
+  return (kermitBusy_ && server_->Kermit()) || statusDialog_.Visible() || romDialog_->Visible();
 }
 
 void TFVelaDir::CloseWithoutAsking() {
@@ -319,6 +321,8 @@ void TFVelaDir::closeEvent(QCloseEvent* event) {
     for (TFCmStatus* dialog : {&statusDialog_, romDialog_.get()})
       if (dialog->Visible())
         dialog->Cancel();
+    if (CaptureWindow.Close)
+      CaptureWindow.Close();
     ShowStatusText(text::kClosingAfterTransfer);
     event->ignore();
     return;
