@@ -82,8 +82,13 @@ void TWindowPosSave::RestoreForm(QSettings& settings) {
   }
   const int top = ReadIntSetting(settings, "Top", owner_->y());
   const int left = ReadIntSetting(settings, "Left", owner_->x());
-  const QRect place =
-      PlaceOnScreen(QRect(left, top, width, height), owner_->minimumSize(), owner_->maximumSize());
+  // Far beyond any screen, and small enough that no sum of them overflows.
+  const auto bound = [](int value) {
+    return std::clamp(value, -kMaxControlExtent, kMaxControlExtent);
+  };
+  const QRect place = PlaceOnScreen(
+      QRect(bound(left), bound(top), std::max(bound(width), 0), std::max(bound(height), 0)),
+      owner_->minimumSize(), owner_->maximumSize());
   owner_->move(place.topLeft());
   owner_->resize(place.size());
   if (RestoreVisibility)
@@ -93,7 +98,9 @@ void TWindowPosSave::RestoreForm(QSettings& settings) {
   const QString family = QString::fromStdString(ReadSetting(settings, "Font", {})).trimmed();
   if (!family.isEmpty())
     font.setFamily(family);
-  const int fontHeight = std::abs(ReadIntSetting(settings, "FontSize", 0));
+  const int storedHeight =
+      std::clamp(ReadIntSetting(settings, "FontSize", 0), -kMaxFontHeight - 1, kMaxFontHeight + 1);
+  const int fontHeight = std::abs(storedHeight);
   if (fontHeight >= kMinFontHeight && fontHeight <= kMaxFontHeight)
     font.setPixelSize(fontHeight);
   if (font != owner_->font())
