@@ -18,7 +18,7 @@ inline constexpr const char* kHintScrnCapture = "View screen capture window.";
 inline constexpr const char* kHintRcve = "Receive Pakett (By Wire) to the PC";
 inline constexpr const char* kHintExit = "Disconnect and Exit program.";
 inline constexpr const char* kHintLog = "Show log window";
-inline constexpr const char* kHintDelete = "Permanently remove the folder";
+inline constexpr const char* kHintDelete = "Move the folder or file to the trash";
 inline constexpr const char* kHintCaptureScreen = "View the Screen Capture Window";
 
 inline constexpr const char* kMenuFile = "&File";
