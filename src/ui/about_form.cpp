@@ -69,7 +69,7 @@ QPixmap AboutPicture() {
 }
 
 TFAboutForm::TFAboutForm(QWidget* parent) : QDialog(parent) {
-  setObjectName("FAboutForm");
+  setObjectName("TFAboutForm");
   setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowCloseButtonHint);
   Image1 = new QLabel(this);

@@ -45,7 +45,7 @@ QImage ScreenImage(const ScreenPicture& picture) {
 }
 
 TFCapture::TFCapture(QWidget* parent) : QDialog(parent), WindowPosSave1(this) {
-  setObjectName("FCapture");
+  setObjectName("TFCapture");
   setWindowTitle(text::kCaptureCaption);
   setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                  Qt::WindowCloseButtonHint);

@@ -13,7 +13,7 @@
 namespace tessel {
 
 TFDownLd::TFDownLd(QWidget* parent) : QDialog(parent) {
-  setObjectName("FDownLd");
+  setObjectName("TFDownLd");
   setWindowTitle(text::kInstructionsCaption);
   setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                  Qt::WindowCloseButtonHint);

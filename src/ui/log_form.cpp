@@ -26,7 +26,7 @@ QAction* MenuItem(QMenu* menu, const char* name, const char* caption, QKeySequen
 }  // namespace
 
 TFLogForm::TFLogForm(QWidget* parent) : QDialog(parent), WindowPosSave1(this) {
-  setObjectName("FLogForm");
+  setObjectName("TFLogForm");
   setWindowTitle(text::kLogCaption);
   setWindowFlags(Qt::Window);
   setModal(false);

@@ -37,11 +37,14 @@ TFVelaDir::TFVelaDir(TFCmStatus& statusDialog, TFLogForm& logForm, TFAboutForm& 
       aboutForm_(aboutForm),
       romDialog_(std::make_unique<TFCmStatus>()),
       WindowPosSave1(this) {
-  setObjectName("FVelaDir");
+  setObjectName("TFVelaDir");
   setWindowTitle(text::kMainCaption);
   setGeometry(436, 176, 540, 417);
   setMinimumSize(350, 375);
-  romDialog_->setObjectName("FCmStatusRom");
+  // The controller's own status dialog, for the OS image download; named
+  // apart from the application's "TFCmStatus" by a suffix, so a search for
+  // names starting with "TFCmStatus" finds both.
+  romDialog_->setObjectName("TFCmStatusRom");
   romDialog_->SetLog(&logForm_);
 
   BuildActions();
@@ -84,6 +87,11 @@ TFVelaDir::TFVelaDir(TFCmStatus& statusDialog, TFLogForm& logForm, TFAboutForm& 
   InstallHelp(*this);
   EnsureCaptureWindow();
 
+  // Children of the window, so they are found by name like its controls.
+  Timer2.setParent(this);
+  Timer2.setObjectName("Timer2");
+  tmrAbout.setParent(this);
+  tmrAbout.setObjectName("tmrAbout");
   Timer2.setInterval(300);
   connect(&Timer2, &QTimer::timeout, this, [this] { Timer2Timer(); });
   Timer2.start();

@@ -23,7 +23,7 @@ QPointer<QWidget>& MainWindow() {
 }  // namespace
 
 TFCmStatus::TFCmStatus(QWidget* parent) : QDialog(parent) {
-  setObjectName("FCmStatus");
+  setObjectName("TFCmStatus");
   setWindowFlags(Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::WindowTitleHint |
                  Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
   setModal(false);

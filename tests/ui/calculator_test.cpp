@@ -102,7 +102,7 @@ TEST_F(CalculatorTest, AScreenRightAfterAFileLeavesTheWindowReadyOnceTheCaptureI
   w.show();
   Plug();
   ASSERT_TRUE(WaitUntil([&] { return w.Server().Kermit() != nullptr; }, 3000));
-  auto* capture = w.findChild<QDialog*>("FCapture");
+  auto* capture = w.findChild<QDialog*>("TFCapture");
   ASSERT_NE(capture, nullptr);
   bool closedCapture = false;
   QTimer closer;

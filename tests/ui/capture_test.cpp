@@ -44,7 +44,7 @@ std::string PictureFault(const QImage& image, const ByteString& dump, int border
 
 class CaptureTest : public TransferWindowTest {
  protected:
-  TFCapture& Capture() { return *window->findChild<TFCapture*>("FCapture"); }
+  TFCapture& Capture() { return *window->findChild<TFCapture*>("TFCapture"); }
 
   // Runs body in the capture window once it is open, then closes it; fails
   // when the window does not open and close within the deadline.

@@ -15,6 +15,7 @@
 #include <QSplitter>
 #include <QTreeView>
 #include <QUrl>
+#include <algorithm>
 #include <deque>
 #include <filesystem>
 
@@ -75,6 +76,24 @@ TEST_F(MainWindowTest, StartsWithoutSettingsAtTheHomeFolderAndNoDevice) {
   EXPECT_FALSE(w.mnuLogShow->isVisible());
   EXPECT_EQ(w.tbtnRcve->toolTip(), "Receive Pakett (By Wire) to the PC");
   EXPECT_EQ(w.tbtnRcve->statusTip(), w.tbtnRcve->toolTip());
+}
+
+TEST_F(MainWindowTest, ItsWindowsControlsAndTimersAreFoundByName) {
+  TFVelaDir& w = Make();
+  std::vector<std::string> windows;  // on their own; the window's dialogs are its children
+  for (QWidget* top : QApplication::topLevelWidgets())
+    if (!top->parentWidget() && top->objectName().startsWith("TF"))
+      windows.push_back(top->objectName().toStdString());
+  std::sort(windows.begin(), windows.end());
+  // The controller's status dialog is the second one, told apart by its suffix.
+  EXPECT_EQ(windows, (std::vector<std::string>{"TFAboutForm", "TFCmStatus", "TFCmStatusRom",
+                                               "TFLogForm", "TFVelaDir"}));
+  for (const char* name :
+       {"ComboBox1", "Timer2", "tmrAbout", "mnuRcveByWire", "N1", "N9", "lblPrompt", "Animate2",
+        "ShellTreeView1", "ShellListView1", "TFDownLd", "TFCapture"})
+    EXPECT_NE(w.findChild<QObject*>(name), nullptr) << name;
+  for (const char* name : {"Label1", "ProgressBar2", "BitBtn1"})
+    EXPECT_NE(status.findChild<QWidget*>(name), nullptr) << name;
 }
 
 TEST_F(MainWindowTest, CloseSavesTheSettingsThatTheNextStartReads) {

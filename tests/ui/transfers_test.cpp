@@ -29,7 +29,7 @@ ByteString Pakett(const std::string& name, size_t size = 384) {
 
 class TransfersTest : public TransferWindowTest {
  protected:
-  TFDownLd& Instructions() { return *window->findChild<TFDownLd*>("FDownLd"); }
+  TFDownLd& Instructions() { return *window->findChild<TFDownLd*>("TFDownLd"); }
 
   // Answers the next instruction dialog with OK or Cancel, noting its text.
   void AnswerInstructions(bool ok) {
