@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDialog>
 #include <QDir>
 #include <QKeyEvent>
 #include <QLabel>
@@ -18,12 +19,42 @@
 #include "ui/help_viewer.h"
 #include "ui/log_form.h"
 #include "ui/message_box.h"
+#include "ui/qt_ui_bridge.h"
 #include "ui/settings_store.h"
 #include "ui/status_form.h"
 #include "ui/ui_texts.h"
 #include "ui/window_transfers.h"
 
 namespace tessel {
+
+namespace {
+
+void Dismiss(QWidget* modal) {
+  if (auto* dialog = qobject_cast<QDialog*>(modal))
+    dialog->reject();
+  else
+    modal->close();
+}
+
+// Dismisses every modal window that shows while it is installed on the application.
+class ModalDismisser : public QObject {
+ public:
+  using QObject::QObject;
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Show && watched->isWidgetType()) {
+      auto* widget = static_cast<QWidget*>(watched);
+      // After the show: a modal loop started with it sees the dismissal.
+      if (widget->isWindow() && widget->isModal())
+        QTimer::singleShot(0, widget, [widget] {
+          if (widget->isVisible())
+            Dismiss(widget);
+        });
+    }
+    return false;
+  }
+};
+
+}  // namespace
 
 TFVelaDir::Reentry::~Reentry() {
   if (--window_.reentry_ == 0 && window_.closePending_)
@@ -97,6 +128,9 @@ TFVelaDir::TFVelaDir(TFCmStatus& statusDialog, TFLogForm& logForm, TFAboutForm& 
   Timer2.start();
   tmrAbout.setInterval(100);
   connect(&tmrAbout, &QTimer::timeout, this, [this] { tmrAboutTimer(); });
+  closeRetry_.setSingleShot(true);
+  closeRetry_.setInterval(50);
+  connect(&closeRetry_, &QTimer::timeout, this, [this] { close(); });
   FormResize();
 }
 
@@ -321,21 +355,20 @@ void TFVelaDir::closeEvent(QCloseEvent* event) {
     }
     closeConfirmed_ = true;
   }
-  if (reentry_ > 0) {
-    // A handler below us still waits for a transfer: cancel what can be
-    // cancelled and close once it has returned.
-    closePending_ = true;
-    closeConfirmed_ = true;
-    for (TFCmStatus* dialog : {&statusDialog_, romDialog_.get()})
-      if (dialog->Visible())
-        dialog->Cancel();
-    if (CaptureWindow.Close)
-      CaptureWindow.Close();
-    ShowStatusText(text::kClosingAfterTransfer);
+  // A handler below us still waits (for a transfer, or for the user in a
+  // modal dialog), or a worker waits for the hand-over we run inside: the
+  // workers cannot be stopped from here without waiting for ever.
+  if (reentry_ > 0 || QtUiBridge::ServingHandOver()) {
+    PostponeClose();
     event->ignore();
     return;
   }
   closed_ = true;
+  closePending_ = false;
+  // From here on a box (a settings write that failed) waits for the user again.
+  delete dialogDismisser_;
+  dialogDismisser_ = nullptr;
+  closeRetry_.stop();
   Timer2.stop();
   tmrAbout.stop();
   // Stops the Kermit server (ending its transfer) and waits for it.
@@ -348,6 +381,34 @@ void TFVelaDir::closeEvent(QCloseEvent* event) {
   event->accept();
   if (OnClosed)
     OnClosed();
+}
+
+void TFVelaDir::PostponeClose() {
+  closeConfirmed_ = true;
+  if (!closePending_) {
+    closePending_ = true;
+    // A dialog that a handler opens after this is dismissed as it shows.
+    dialogDismisser_ = new ModalDismisser(this);
+    qApp->installEventFilter(dialogDismisser_);
+  }
+  // Every modal loop below us ends, so the handlers return; they see Closing().
+  for (QWidget* modal = QApplication::activeModalWidget(); modal;) {
+    Dismiss(modal);
+    QWidget* next = QApplication::activeModalWidget();
+    if (next == modal)
+      break;
+    modal = next;
+  }
+  for (TFCmStatus* dialog : {&statusDialog_, romDialog_.get()})
+    if (dialog->Visible())
+      dialog->Cancel();
+  if (CaptureWindow.Close)
+    CaptureWindow.Close();
+  ShowStatusText(text::kClosingAfterTransfer);
+  // Without a handler below us to close on its return, the close is tried
+  // again once the hand-over has returned.
+  if (reentry_ == 0)
+    closeRetry_.start();
 }
 
 }  // namespace tessel

@@ -78,6 +78,9 @@ class TFVelaDir : public QMainWindow {
   // cancelled without a question and the window closes once it has ended.
   void CloseWithoutAsking();
   bool TransferRunning() const;
+  // A close was asked for: a handler that comes back from a modal step (a
+  // dialog, a question) starts nothing more.
+  bool Closing() const { return closePending_ || closed_; }
   void RefreshFolderList();  // F5
   void mnuLogShowClick();
   void mnuAboutClick();
@@ -176,6 +179,7 @@ class TFVelaDir : public QMainWindow {
   bool HandleFileDrop(QEvent* event);
   void CopyDroppedFiles(const std::vector<std::filesystem::path>& files);
   void SetEnabledIfWired(QAction* action, bool enabled);
+  void PostponeClose();
 
   // Marks a PC command running for its lifetime.
   class PcCommandScope {
@@ -230,6 +234,8 @@ class TFVelaDir : public QMainWindow {
   bool closePending_ = false;
   bool closeConfirmed_ = false;  // no more questions on the way out
   bool closed_ = false;
+  QTimer closeRetry_;                   // a close postponed while a worker waits for a hand-over
+  QObject* dialogDismisser_ = nullptr;  // while a close is pending
 };
 
 }  // namespace tessel

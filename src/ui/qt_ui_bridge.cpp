@@ -42,11 +42,13 @@ void QtUiBridge::Synchronize(const std::function<void()>& fn) {
       QCoreApplication::instance(),
       [this, handOver] {
         Served();
+        ++serving_;
         try {
           handOver->fn();
         } catch (...) {
           handOver->error = std::current_exception();
         }
+        --serving_;
         {
           std::lock_guard lock(handOver->mutex);
           handOver->finished = true;

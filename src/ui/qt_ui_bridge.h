@@ -27,8 +27,14 @@ class QtUiBridge : public UiBridge {
   void Wake() override;
   bool IsUiThread() const override;
 
+  // True while a worker's hand-over runs on the UI thread: the worker waits
+  // for it, so nothing run from inside it may wait for that worker. UI thread only.
+  static bool ServingHandOver() { return serving_ > 0; }
+
  private:
   void Served();
+
+  static inline int serving_ = 0;  // hand-overs running, nested ones counted
 
   std::thread::id uiThread_;
   std::mutex mutex_;

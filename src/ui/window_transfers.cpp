@@ -84,14 +84,15 @@ void WindowTransfers::DoRcveByWire(bool ask) {
       window_.ShowStatusText(text::kRcveNoDevice);
       return;
     }
-    if (!instructions_.ShowInstructions(kReceiveInstructions))
+    if (!instructions_.ShowInstructions(kReceiveInstructions) || window_.Closing())
       return;
   }
 
   ReceivedDataScope dropData(server);
   server.StopKermitServer();
   server.Connect(name);
-  if (server.PortName().empty())
+  // Stopping the server served events: a close may have come meanwhile.
+  if (server.PortName().empty() || window_.Closing())
     return;
   {
     BusyScope busy(window_);
@@ -115,13 +116,11 @@ void WindowTransfers::SavePakett(const ByteString& data, const std::string& fold
   request.proposed =
       (std::filesystem::path(folder) / cli::SafeFileName(cli::PakettName(data))).string();
   // Until it is saved or the user drops it: a refused replace or a failed
-  // write asks again instead of losing the Pakett.
-  for (;;) {
+  // write asks again instead of losing the Pakett. A close drops it.
+  while (!window_.Closing()) {
     const std::optional<std::string> chosen = AskFileName(&window_, request);
-    if (!chosen || chosen->empty()) {
-      window_.ShowStatusText(text::kRcveDropped);
-      return;
-    }
+    if (!chosen || chosen->empty())
+      break;
     request.proposed = *chosen;
     if (!ConfirmReplace(&window_, *chosen))
       continue;
@@ -134,6 +133,7 @@ void WindowTransfers::SavePakett(const ByteString& data, const std::string& fold
     window_.ShowStatusText(text::kRcveSaved + *chosen);
     return;
   }
+  window_.ShowStatusText(text::kRcveDropped);
 }
 
 void WindowTransfers::DownloadCalculatorROM1Click() {
@@ -144,13 +144,13 @@ void WindowTransfers::DownloadCalculatorROM1Click() {
   request.filter =
       std::string("ROM ") + text::kRomFilesWord + " (*.bin *.BIN);;" + text::kAllFilesWord + " (*)";
   const std::optional<std::string> chosen = AskFileName(&window_, request);
-  if (!chosen || chosen->empty())
+  if (!chosen || chosen->empty() || window_.Closing())
     return;
   const std::string image = std::filesystem::absolute(*chosen).string();
-  if (!instructions_.ShowInstructions(kRomInstructions))
+  if (!instructions_.ShowInstructions(kRomInstructions) || window_.Closing())
     return;
   TXModemServer& server = window_.Server();
-  if (!server.OpenForRom(window_.ComboBox1->currentText().toStdString()))
+  if (!server.OpenForRom(window_.ComboBox1->currentText().toStdString()) || window_.Closing())
     return;
   if (server.DownloadRom(image))
     return;
@@ -162,6 +162,8 @@ void WindowTransfers::DownloadCalculatorROM1Click() {
 
 void WindowTransfers::mnuCaptureScreenClick() {
   window_.Server().StopKermitServer();
+  if (window_.Closing())
+    return;
   window_.CaptureWindow.ShowCapture(window_.ConnectionName(), {});
 }
 

@@ -3,6 +3,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QDialog>
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -335,6 +336,35 @@ TEST_F(MainWindowTest, ACloseDuringAHandlerWaitsUntilItReturns) {
   w.mnuNewFolder->trigger();
   EXPECT_TRUE(stillOpen);
   EXPECT_TRUE(WaitUntil([&] { return !w.isVisible(); }, 3000));
+}
+
+TEST_F(MainWindowTest, ACloseInsideACommandEndsItsModalDialogsAlsoThoseOpenedLater) {
+  TFVelaDir& w = Make();
+  w.show();
+  bool closed = false;
+  w.OnClosed = [&] { closed = true; };
+  // A dialog left open would hold the command: answered after a while, so a fault shows.
+  auto answerLate = [](QDialog& dialog) {
+    QTimer::singleShot(3000, &dialog, [&dialog] { dialog.accept(); });
+  };
+  int before = -1, after = -1;
+  bool closingSeen = false;
+  w.SetCommand(w.mnuNewFolder, [&] {
+    QDialog asked(&w);
+    answerLate(asked);
+    QTimer::singleShot(50, &w, [&] { w.CloseWithoutAsking(); });
+    before = asked.exec();
+    closingSeen = w.Closing();
+    QDialog later(&w);
+    answerLate(later);
+    after = later.exec();
+  });
+  w.SetDisplayState(dsReady);
+  w.mnuNewFolder->trigger();
+  EXPECT_EQ(before, QDialog::Rejected);
+  EXPECT_TRUE(closingSeen);
+  EXPECT_EQ(after, QDialog::Rejected);
+  EXPECT_TRUE(WaitUntil([&] { return closed; }, 3000));
 }
 
 TEST_F(MainWindowTest, AboutBoxCentresOverTheWindowWithItsCaption) {

@@ -1,6 +1,7 @@
 // The transfers the user starts from the window, against the virtual
 // calculator on the socket USB device: a Pakett received by wire and saved
-// under its own name, an OS image sent to the calculator's loader.
+// under its own name, an OS image sent to the calculator's loader; and a
+// close that comes while one of them waits for the user.
 
 #include <QComboBox>
 #include <QLabel>
@@ -8,6 +9,7 @@
 #include <QPushButton>
 #include <fstream>
 
+#include "link/port.h"
 #include "support/files.h"
 #include "transfer_fixture.h"
 #include "ui/download_form.h"
@@ -206,6 +208,29 @@ TEST_F(TransfersTest, RomDownloadCancelledAtTheInstructionsSendsNothing) {
   EXPECT_EQ(w.Server().Kermit(), server);
   EXPECT_TRUE(boxes.empty());
   EXPECT_FALSE(w.Busy());
+}
+
+TEST_F(TransfersTest, ACloseWhileTheInstructionsAreShownEndsTheWindowAndReceivesNothing) {
+  TFVelaDir& w = Ready();
+  SendPakett(Pakett("LATE"));  // sent at once if the receive started
+  bool closed = false;
+  w.OnClosed = [&] { closed = true; };
+  TFDownLd& dialog = Instructions();
+  bool dismissed = false;
+  WhenShown(&dialog, [&] {
+    w.CloseWithoutAsking();  // what SIGTERM, SIGINT and a logout do
+    dismissed = !dialog.isVisible();
+    dialog.btnOK->click();  // the user's OK, a moment too late
+  });
+
+  w.mnuRcveByWire->trigger();
+
+  EXPECT_TRUE(dismissed);
+  EXPECT_TRUE(WaitUntil([&] { return closed; }, 5000));
+  EXPECT_TRUE(status.windowTitle().isEmpty());  // no receive opened its status dialog
+  EXPECT_TRUE(fileRequests.empty());
+  EXPECT_EQ(w.Server().Kermit(), nullptr);
+  EXPECT_FALSE(IsPortOpen(CommPort));
 }
 
 TEST_F(UiTest, InstructionsCentreOverTheWindowAndEndFalseOnEscape) {
