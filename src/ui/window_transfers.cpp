@@ -54,6 +54,7 @@ class WindowTransfers {
   void DownloadCalculatorROM1Click();
   void mnuCaptureScreenClick();
   void MakeCaptureWindow();
+  std::string PickFileToSend(const std::string& title, const std::string& folder);
 
  private:
   std::string TransferFolder() const;
@@ -160,6 +161,20 @@ void WindowTransfers::DownloadCalculatorROM1Click() {
   ShowMessageBox(&window_, text::kDownloadErrorCaption, message);
 }
 
+std::string WindowTransfers::PickFileToSend(const std::string& title, const std::string& folder) {
+  // The server thread waits for the answer (a close meanwhile waits for it in
+  // turn, see the window's close); a close asked for declines.
+  if (window_.Closing())
+    return {};
+  FileDialogRequest request;
+  request.title = title;
+  request.proposed = folder;  // a folder: the dialog opens there and lists every file
+  const std::optional<std::string> chosen = AskFileName(&window_, request);
+  if (!chosen || window_.Closing())
+    return {};
+  return *chosen;
+}
+
 void WindowTransfers::mnuCaptureScreenClick() {
   window_.Server().StopKermitServer();
   if (window_.Closing())
@@ -204,6 +219,10 @@ void InstallWindowTransfers(TFVelaDir& window) {
   window.SetTransferCommand(window.tbtnScrnCapture,
                             [transfers] { transfers->mnuCaptureScreenClick(); });
   window.MakeCaptureWindow = [transfers] { transfers->MakeCaptureWindow(); };
+  // The calculator's request for a file the block way.
+  server.SetFilePicker([transfers](const std::string& title, const std::string& folder) {
+    return transfers->PickFileToSend(title, folder);
+  });
 }
 
 }  // namespace tessel

@@ -1,16 +1,22 @@
 // The transfers the user starts from the window, against the virtual
 // calculator on the socket USB device: a Pakett received by wire and saved
-// under its own name, an OS image sent to the calculator's loader; and a
-// close that comes while one of them waits for the user.
+// under its own name, an OS image sent to the calculator's loader, a file the
+// calculator asks for the block way; and a close that comes while one of
+// them waits for the user.
 
+#include <QApplication>
 #include <QComboBox>
+#include <QFileDialog>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <fstream>
 
 #include "link/port.h"
+#include "protocols/xmodem_block.h"
+#include "sim/line.h"
 #include "support/files.h"
+#include "testlib/same_bytes.h"
 #include "transfer_fixture.h"
 #include "ui/download_form.h"
 
@@ -231,6 +237,96 @@ TEST_F(TransfersTest, ACloseWhileTheInstructionsAreShownEndsTheWindowAndReceives
   EXPECT_TRUE(fileRequests.empty());
   EXPECT_EQ(w.Server().Kermit(), nullptr);
   EXPECT_FALSE(IsPortOpen(CommPort));
+}
+
+// A file for the block send: every byte value, and a last block of 68 bytes.
+ByteString BlockFile() {
+  ByteString file(2500, '\0');
+  for (size_t i = 0; i < file.size(); ++i) file[i] = static_cast<char>((i * 73 + i / 256) & 0xFF);
+  return file;
+}
+
+class FileRequestTest : public TransfersTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(FileRequestTest, TheCalculatorGetsTheFileTheUserPicks) {
+  const bool crc = GetParam();
+  TFVelaDir& w = Ready();
+  const ByteString file = BlockFile();
+  SaveStringToFile(file, pc / "NOTES.TXT");
+  fileAnswers.push_back((pc / "NOTES.TXT").string());
+  std::vector<std::string> captions;
+  QObject::connect(&status, &QWidget::windowTitleChanged,
+                   [&](const QString& caption) { captions.push_back(caption.toStdString()); });
+
+  calc->Start({sim::Action::RequestFile(crc)});
+
+  ASSERT_TRUE(WaitUntil([&] { return calc->WaitFor(0); }, 30000));
+  ASSERT_TRUE(calc->result().success) << calc->result().summary;
+  ASSERT_EQ(fileRequests.size(), 1u);
+  EXPECT_FALSE(fileRequests[0].save);
+  EXPECT_EQ(fileRequests[0].title, "Send file to Q8s, Q7/Q7+ (By Wire)");
+  EXPECT_EQ(fileRequests[0].proposed, pc.string());  // opens in the folder
+  EXPECT_TRUE(fileRequests[0].filter.empty());       // and lists every file
+  // Two 1024-byte blocks, then four of 128, the last filled up from its 68 file bytes.
+  const ByteString& got = calc->result().data;
+  ASSERT_EQ(got.size(), 2 * 1024 + 4 * 128u);
+  EXPECT_TRUE(SameBytes(got.substr(0, file.size()), file));
+  EXPECT_EQ(got.substr(file.size()), ByteString(got.size() - file.size(), xmodem::Fill));
+  EXPECT_EQ(captions, std::vector<std::string>{"Sending NOTES.TXT"});
+  EXPECT_TRUE(WaitUntil([&] { return !status.isVisible(); }, 2000));
+  EXPECT_EQ(w.RecentFolders()[0], pc.string());
+  EXPECT_TRUE(boxes.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Checks, FileRequestTest, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                           return info.param ? "Crc" : "Checksum";
+                         });
+
+TEST_F(TransfersTest, CancelInTheFileDialogDeclinesWithOneCan) {
+  TFVelaDir& w = Ready();
+  fileAnswers.push_back(std::nullopt);
+
+  calc->line().Write(std::string(1, xmodem::NAK));
+
+  ASSERT_TRUE(WaitUntil([&] { return !fileRequests.empty(); }, 5000));
+  // The kit says no more after its CAN, however long the calculator listens.
+  EXPECT_EQ(calc->line().Read(2, 1500), ByteString(1, xmodem::CAN));
+  EXPECT_EQ(fileRequests.size(), 1u);
+  EXPECT_TRUE(status.windowTitle().isEmpty());  // no send began
+  EXPECT_NE(w.Server().Kermit(), nullptr);
+  EXPECT_TRUE(boxes.empty());
+}
+
+TEST_F(TransfersTest, ACloseWhileTheFileDialogIsOpenDeclinesAndEnds) {
+  TFVelaDir& w = Ready();
+  SetFileDialogHook({});  // the real dialog
+  bool closed = false;
+  w.OnClosed = [&] { closed = true; };
+  QString title, folder;
+  QTimer watcher;
+  QObject::connect(&watcher, &QTimer::timeout, [&] {
+    auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    if (!dialog || !dialog->isVisible())
+      return;
+    watcher.stop();
+    title = dialog->windowTitle();
+    folder = dialog->directory().absolutePath();
+    // The server thread waits for this dialog: the close must not wait for the server.
+    w.CloseWithoutAsking();
+  });
+  watcher.start(20);
+
+  calc->Start({sim::Action::RequestFile(true)});
+
+  ASSERT_TRUE(WaitUntil([&] { return closed; }, 10000));
+  EXPECT_EQ(title, "Send file to Q8s, Q7/Q7+ (By Wire)");
+  EXPECT_EQ(folder.toStdString(), pc.string());
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+  EXPECT_EQ(w.Server().Kermit(), nullptr);
+  EXPECT_FALSE(IsPortOpen(CommPort));
+  ASSERT_TRUE(calc->WaitFor(5000));
+  EXPECT_FALSE(calc->result().success) << calc->result().summary;
 }
 
 TEST_F(UiTest, InstructionsCentreOverTheWindowAndEndFalseOnEscape) {
