@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QFileSystemModel>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QStyledItemDelegate>
@@ -95,11 +96,22 @@ class FolderCommands : public QObject {
               [this, view](const QPoint& at) { Guarded(&w_, [&] { ContextMenu(view, at); }); });
     }
     w_.mnuRename->setShortcut(Qt::Key_F2);
-    w_.mnuDelete->setShortcut(QKeySequence::Delete);
+    // Delete is a key of the tree only, not of the window: the list takes no keys.
+    tree_->installEventFilter(this);
     w_.SetCommand(w_.mnuNewFolder, [this] { NewFolder(); });
     w_.SetCommand(w_.tbtnNewFolder, [this] { NewFolder(); });
     w_.SetCommand(w_.mnuRename, [this] { Rename(); });
     w_.SetCommand(w_.mnuDelete, [this] { Delete(); });
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == tree_ && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Delete && !Editing()) {
+      w_.mnuDelete->trigger();
+      return true;
+    }
+    return QObject::eventFilter(watched, event);
   }
 
  private:

@@ -301,7 +301,7 @@ TEST_F(FolderCommandsTest, AFolderThatCannotGoToTheTrashStaysAndTheUserIsTold) {
   EXPECT_EQ(w.TreeFolder(), keep.string());
 }
 
-TEST_F(FolderCommandsTest, KeysInTheListReachTheCommandsAndStillUnlockTheLog) {
+TEST_F(FolderCommandsTest, KeysInTheListDoNothingButRenameAndStillUnlockTheLog) {
   Touch(pc / "a.txt");
   Touch(pc / "b.txt");
   TFVelaDir& w = Ready(pc);
@@ -321,11 +321,12 @@ TEST_F(FolderCommandsTest, KeysInTheListReachTheCommandsAndStillUnlockTheLog) {
   ASSERT_TRUE(WaitUntil([&] { return fs::exists(pc / "log.txt"); }, 2000));
   EXPECT_FALSE(w.mnuLogShow->isVisible());
 
+  // Delete is the tree's key: in the list it deletes nothing.
   w.ShellListView1->setFocus();
   QTest::keyClick(w.ShellListView1, Qt::Key_Delete);
-  ASSERT_EQ(questions.size(), 1u);
-  EXPECT_NE(questions[0].find((pc / "log.txt").string()), std::string::npos);
-  EXPECT_FALSE(fs::exists(pc / "log.txt"));
+  Serve(50);
+  EXPECT_TRUE(questions.empty());
+  EXPECT_TRUE(fs::exists(pc / "log.txt"));
   EXPECT_TRUE(boxes.empty());
 
   ClickListItem(pc / "b.txt");
@@ -333,6 +334,30 @@ TEST_F(FolderCommandsTest, KeysInTheListReachTheCommandsAndStillUnlockTheLog) {
   EXPECT_TRUE(w.mnuLogShow->isVisible());
   EXPECT_TRUE(log.isVisible());
   EXPECT_TRUE(fs::exists(pc / "b.txt"));
+}
+
+TEST_F(FolderCommandsTest, DeleteInTheTreeDeletesItsFolderUnlessANameIsBeingEdited) {
+  const fs::path old = pc / "old";
+  fs::create_directories(old);
+  TFVelaDir& w = Ready(old);
+  w.ShellTreeView1->setFocus();
+
+  w.mnuRename->trigger();
+  ASSERT_NE(Editor(w.ShellTreeView1), nullptr);
+  QKeyEvent press(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
+  QCoreApplication::sendEvent(w.ShellTreeView1, &press);
+  EXPECT_TRUE(questions.empty());
+  QTest::keyClick(Editor(w.ShellTreeView1), Qt::Key_Escape);
+  ASSERT_TRUE(WaitUntil([&] { return !EditorOpen(w.ShellTreeView1); }, 2000));
+
+  w.ShellTreeView1->setFocus();
+  QTest::keyClick(w.ShellTreeView1, Qt::Key_Delete);
+  ASSERT_EQ(questions.size(), 1u);
+  EXPECT_EQ(questions[0],
+            "Delete: Move the folder \"" + old.string() + "\" and everything in it to the trash?");
+  EXPECT_FALSE(fs::exists(old));
+  EXPECT_TRUE(fs::exists(Trash() / "old"));
+  EXPECT_EQ(w.TreeFolder(), pc.string());
 }
 
 TEST_F(FolderCommandsTest, TheContextMenuOffersTheFolderCommands) {
