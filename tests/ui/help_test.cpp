@@ -89,7 +89,7 @@ TEST_F(HelpTest, EveryContextNumberOfTheWindowOpensAPageOfItsOwn) {
     }
   }
   EXPECT_TRUE(TopicPage(1).isEmpty());
-  for (const char* page : {kContentsPage, kTroublePage, kPopupFile})
+  for (const char* page : {kContentsPage, kTroublePage})
     EXPECT_FALSE(HelpPageFile(root, "en", page).isEmpty()) << page;
 }
 
@@ -222,14 +222,21 @@ TEST_F(HelpTest, F1OnAControlOpensItsTopicOrShowsItsHint) {
   PressF1(w.ShellListView1);
   EXPECT_EQ(viewer.CurrentPage(), "index.html");
 
-  // A popup number shows its text from cshelp.txt.
+  // A popup number shows its text from the language's cshelp.txt (the
+  // window's own controls have none; a translation's may).
+  const fs::path root = dir.path() / "help";
+  Write(root / "en" / "index.html", "<title>Contents</title>");
+  Write(root / "en" / "cshelp.txt",
+        ".topic 120002\nBorder: the width of the white border\naround the picture.\n"
+        ".topic 120003\nCopy: puts the picture on the clipboard.\n");
+  viewer.Root = QString::fromStdString(root.string());
   auto* border = new QLineEdit(&w);
   border->setProperty("helpContext", 120002);
   border->show();
   border->setFocus();
   ASSERT_TRUE(WaitUntil([&] { return border->hasFocus(); }, 2000));
   PressF1(border);
-  EXPECT_TRUE(viewer.LastPopup().startsWith("Border: the width of the white border"));
+  EXPECT_EQ(viewer.LastPopup(), "Border: the width of the white border\naround the picture.");
   border->setProperty("helpContext", 120999);
   PressF1(border);
   EXPECT_EQ(viewer.LastPopup(), "No help text is available for this item.");
