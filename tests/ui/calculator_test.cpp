@@ -13,6 +13,7 @@
 #include <QTimer>
 #include <filesystem>
 #include <fstream>
+#include <regex>
 
 #include "sim/virtual_calculator.h"
 #include "support/files.h"
@@ -51,9 +52,16 @@ class CalculatorTest : public WindowTest {
 };
 
 TEST_F(CalculatorTest, ServesTheCalculatorFromPlugInToUnplug) {
+  // An ampersand of the folder's name must show as itself in the File menu.
+  const fs::path lab = dir.path() / "R&D";
+  fs::create_directories(lab);
+  Settings()->setValue("dir", QString::fromStdString(lab.string()));
   const std::string notes = (calcSide / "NOTES.TXT").string();
   SaveStringToFile("Notes from the calculator\r\n", notes);
-  SaveStringToFile("a program for the calculator", (pc / "DEMO.PRG").string());
+  SaveStringToFile("a program for the calculator", (lab / "DEMO.PRG").string());
+  std::vector<std::string> captions;
+  QObject::connect(&status, &QWidget::windowTitleChanged,
+                   [&](const QString& caption) { captions.push_back(caption.toStdString()); });
 
   TFVelaDir& w = Make();
   w.show();
@@ -79,10 +87,28 @@ TEST_F(CalculatorTest, ServesTheCalculatorFromPlugInToUnplug) {
       30000));
   EXPECT_TRUE(calc->result().success) << calc->result().summary;
   EXPECT_TRUE(sawBusy);
-  EXPECT_EQ(LoadFileToString((pc / "NOTES.TXT").string()), "Notes from the calculator\r\n");
+  EXPECT_EQ(LoadFileToString((lab / "NOTES.TXT").string()), "Notes from the calculator\r\n");
   EXPECT_EQ(LoadFileToString((calcSide / "DEMO.PRG").string()), "a program for the calculator");
-  EXPECT_EQ(w.RecentFolders()[0], pc.string());
-  EXPECT_FALSE(log.Memo1->toPlainText().isEmpty());  // the status texts went to the log
+
+  // The status dialog named each transfer and was closed by its end.
+  EXPECT_EQ(captions, (std::vector<std::string>{"Receiving NOTES.TXT", "Sending DEMO.PRG"}));
+  EXPECT_TRUE(WaitUntil([&] { return !status.isVisible(); }, 2000));
+  EXPECT_TRUE(status.Label1->text().isEmpty());
+  // Its texts went to the log, a line each, the end of a transfer an empty line. The send
+  // reports its end twice (the file sent, then the Z chosen); it waits 200 ms before its F, so
+  // its rate is in bytes/s. A receive at 10 Kbytes/s or more is counted in Kbytes.
+  const std::string logText = log.Memo1->toPlainText().toStdString();
+  const std::regex expected(
+      "0/96 bytes\n\\(0%\\)\n0 bytes/s\n"
+      "(27/123 bytes\n\\(21%\\)\n\\d+ bytes/s|0/0 Kbytes\n\\(21%\\)\n\\d+ Kbytes/s)\n"
+      "\n"
+      "0/28 bytes\n\\(0%\\)\n0 bytes/s\n"
+      "(28/28 bytes\n\\(100%\\)\n\\d+ bytes/s\n){2}");
+  EXPECT_TRUE(std::regex_match(logText, expected)) << logText;
+
+  EXPECT_EQ(w.RecentFolders()[0], lab.string());
+  EXPECT_EQ(w.RecentItems[0]->text().toStdString(), "&1 " + dir.path().string() + "/R&&D");
+  EXPECT_TRUE(w.RecentItems[0]->isVisible());
 
   // Ready again about four seconds after the last transfer.
   EXPECT_TRUE(WaitUntil([&] { return w.DisplayState() == dsReady; }, 6500));
