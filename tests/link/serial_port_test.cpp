@@ -6,12 +6,12 @@
 
 #include <atomic>
 #include <cstdlib>
-#include <filesystem>
 #include <thread>
 
 #include "link/port.h"
 #include "link_test_util.h"
 #include "support/ui_bridge.h"
+#include "testlib/process_holdings.h"
 #include "testlib/pty_pair.h"
 #include "testlib/temp_dir.h"
 
@@ -22,12 +22,6 @@ using testing::ErrorOf;
 using testing::PtyPair;
 using testing::ScopedPort;
 using testing::Stopwatch;
-
-int OpenDescriptors() {
-  int count = 0;
-  for ([[maybe_unused]] auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) ++count;
-  return count;
-}
 
 class SerialPort : public ::testing::Test {
  protected:
@@ -153,9 +147,9 @@ TEST_F(SerialPort, ClosePortClosesTheDeviceOnce) {
 }
 
 TEST_F(SerialPort, ReopeningWithoutCloseLeaksNothing) {
-  const int before = OpenDescriptors();
+  const testing::ProcessHoldings before = testing::HoldingsNow();
   OpenPort(port.rec, pty.slaveName(), 9600);
-  EXPECT_EQ(OpenDescriptors(), before);
+  EXPECT_TRUE(testing::HoldsAsBefore(before));
 }
 
 TEST(SerialLink, ClosePortOnAClosedRecordLeavesItReset) {
@@ -198,14 +192,14 @@ TEST(SerialLink, DeviceThatCannotBeOpenedIsAConnectionErrorWithoutLeaks) {
   }
   for (const std::string& name : {std::string("/dev/tessel-no-such-port"), plainFile}) {
     SCOPED_TRACE(name);
-    int before = OpenDescriptors();
+    const testing::ProcessHoldings before = testing::HoldingsNow();
     ScopedPort port;
     TakeLinkNotice();
     EXPECT_EQ(ErrorOf([&] { OpenPort(port.rec, name, 9600); }), ConnectionErrorText);
     EXPECT_NE(TakeLinkNotice().find(name), std::string::npos);
     ClosePort(port.rec);
     EXPECT_FALSE(IsPortOpen(port.rec));
-    EXPECT_EQ(OpenDescriptors(), before);
+    EXPECT_TRUE(testing::HoldsAsBefore(before));
   }
 }
 

@@ -8,6 +8,7 @@
 #include "link/port.h"
 #include "link_test_util.h"
 #include "support/ui_bridge.h"
+#include "testlib/process_holdings.h"
 
 namespace tessel {
 namespace {
@@ -27,11 +28,13 @@ class UsbPort : public ::testing::Test {
  protected:
   void SetUp() override {
     Ui();  // this thread is the UI thread
+    before = testing::HoldingsNow();
     OpenPort(port.rec, "RIRAR7+", 9600);
     ASSERT_TRUE(calculator.WaitForConnections(1, 2000));
   }
 
   CalculatorSocket calculator;
+  testing::ProcessHoldings before;  // with the calculator listening, the link not yet open
   ScopedPort port;
 };
 
@@ -184,6 +187,9 @@ TEST_F(UsbPort, UnpluggedDuringAReadFailsTheLink) {
   Stopwatch closing;
   ClosePort(port.rec);
   EXPECT_LT(closing.Ms(), 150);
+  // The calculator's connections went with the unplug: neither the socket
+  // nor the reader thread may stay behind.
+  EXPECT_TRUE(testing::HoldsAsBefore(before));
 }
 
 TEST_F(UsbPort, ReopensAfterClose) {
@@ -210,13 +216,16 @@ TEST(UsbLink, PresenceFollowsTheDevice) {
   EXPECT_EQ(std::getenv("TESSEL_USB_ROOT"), nullptr);
 }
 
-TEST(UsbLink, MissingDeviceIsAConnectionError) {
+TEST(UsbLink, MissingDeviceIsAConnectionErrorWithoutLeaks) {
+  Ui();
   testing::TempDir empty;
   ::setenv("TESSEL_USB_ROOT", empty.path().c_str(), 1);
+  const testing::ProcessHoldings before = testing::HoldingsNow();
   ScopedPort port;
   EXPECT_EQ(ErrorOf([&] { OpenPort(port.rec, "RIRAR7+", 9600); }), ConnectionErrorText);
   ClosePort(port.rec);
   EXPECT_FALSE(IsPortOpen(port.rec));
+  EXPECT_TRUE(testing::HoldsAsBefore(before));
   ::unsetenv("TESSEL_USB_ROOT");
 }
 
