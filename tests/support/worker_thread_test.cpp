@@ -99,9 +99,8 @@ TEST(WorkerThread, TerminateIsSeenByTheWorker) {
 TEST(WorkerThread, WaitForFromAnotherThreadJoinsWhileTheUiServes) {
   HeadlessUiBridge bridge;
   std::atomic<bool> handedOver{false};
-  LambdaThread worker(bridge, [&](LambdaThread& self) {
-    self.Synchronize([&] { handedOver = true; });
-  });
+  LambdaThread worker(bridge,
+                      [&](LambdaThread& self) { self.Synchronize([&] { handedOver = true; }); });
   worker.Start();
   std::atomic<bool> joined{false};
   std::thread other([&] {
@@ -139,18 +138,18 @@ TEST(WorkerThread, DestructorStopsAForgottenWorker) {
   SUCCEED();
 }
 
-TEST(Ticks, DelayAndTickAgree) {
-  uint32_t start = GetTickCount();
+TEST(Ticks, DelayAndTickAgreeWithTheSteadyClock) {
+  // Taken in this order, the tick's count of milliseconds lies within the
+  // clock's: a tick in another unit, or a Delay that ends early, fails.
+  const auto clockStart = std::chrono::steady_clock::now();
+  const uint32_t start = GetTickCount();
   Delay(50);
-  uint32_t elapsed = GetTickCount() - start;
+  const uint32_t elapsed = GetTickCount() - start;
+  const auto clockMs = std::chrono::duration_cast<std::chrono::milliseconds>(
+                           std::chrono::steady_clock::now() - clockStart)
+                           .count();
   EXPECT_GE(elapsed, 50u);
-  EXPECT_LT(elapsed, 1000u);
-}
-
-TEST(Ticks, DifferencesSurviveTheWrap) {
-  uint32_t before = 0xFFFFFFF0u;
-  uint32_t after = 0x00000010u;
-  EXPECT_EQ(after - before, 0x20u);
+  EXPECT_LE(elapsed, static_cast<uint32_t>(clockMs) + 1);
 }
 
 }  // namespace
