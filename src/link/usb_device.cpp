@@ -4,6 +4,12 @@
 
 namespace tessel {
 
+std::string UsbPermissionNotice() {
+  return std::string("No permission to use the calculator's USB device: install the udev rule ") +
+         kUdevRuleFile + " from Tessel's source folder (" + kUdevRuleInstall +
+         "), then unplug the calculator and plug it in again.";
+}
+
 std::unique_ptr<UsbDevice> MakeUsbDevice() {
   const char* folder = std::getenv("TESSEL_USB_ROOT");
   if (folder && *folder)

@@ -50,7 +50,14 @@ std::unique_ptr<UsbDevice> MakeLibusbDevice();
 // The largest chunk a USB read hands out.
 inline constexpr size_t kUsbChunk = 64;
 
-// The udev rule users install for permission to use the calculator.
-inline constexpr const char* kUdevRuleFile = "70-tessel-calculator.rules";
+// The udev rule users install for permission to use the calculator: its
+// place in Tessel's source folder and the commands that install it there.
+inline constexpr const char* kUdevRuleFile = "packaging/linux/70-tessel-calculator.rules";
+inline constexpr const char* kUdevRuleInstall =
+    "sudo cp packaging/linux/70-tessel-calculator.rules /etc/udev/rules.d/ && "
+    "sudo udevadm control --reload-rules";
+
+// The line for the user when a calculator is there but may not be opened.
+std::string UsbPermissionNotice();
 
 }  // namespace tessel

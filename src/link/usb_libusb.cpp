@@ -90,11 +90,6 @@ bool IsCalculator(libusb_device* device, const UsbId& id) {
   return SameIgnoringCase(product, UsbDeviceName);
 }
 
-std::string PermissionNotice() {
-  return std::string("No permission to use the calculator's USB device: copy ") + kUdevRuleFile +
-         " to /etc/udev/rules.d/, then unplug and plug in the calculator.";
-}
-
 // Opens the first matching device; nullptr with `notice` set when one is there
 // but cannot be opened.
 libusb_device_handle* OpenCalculator(std::string& notice) {
@@ -112,7 +107,7 @@ libusb_device_handle* OpenCalculator(std::string& notice) {
       continue;
     int result = libusb_open(list[i], &opened);
     if (result == LIBUSB_ERROR_ACCESS)
-      notice = PermissionNotice();
+      notice = UsbPermissionNotice();
     else if (result != 0)
       opened = nullptr;
   }
@@ -259,7 +254,7 @@ class LibusbDevice : public UsbDevice {
       if (result == LIBUSB_ERROR_BUSY)
         notice = "The calculator's USB device is in use by another program: close it and retry.";
       else if (result == LIBUSB_ERROR_ACCESS)
-        notice = PermissionNotice();
+        notice = UsbPermissionNotice();
       libusb_close(handle);
       return nullptr;
     }
