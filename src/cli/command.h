@@ -5,6 +5,7 @@
 #include <string>
 
 #include "cli/session.h"
+#include "link/usb_id.h"
 
 namespace tessel::cli {
 
@@ -17,13 +18,19 @@ class Command {
   virtual int Run(Session& session) = 0;
 
  protected:
-  // --port NAME, shared by every command.
+  // --port NAME and --usb-id ID, shared by every command.
   void AddPortOption(CLI::App& command) {
     command
         .add_option("--port", port_,
                     "Connection: Rirar7+ (the calculator's USB cable), COM1, COM2 or a serial "
                     "device path such as /dev/ttyUSB0")
         ->default_val(std::string("Rirar7+"));
+    command
+        .add_option_function<std::string>(
+            "--usb-id", [](const std::string& id) { SetPreferredUsbId(id); },
+            "A calculator on USB by its USB id vvvv:pppp (hexadecimal, as lsusb shows it) "
+            "instead of its product name; env TESSEL_USB_ID goes first")
+        ->check([](const std::string& id) { return UsbIdProblem(id); });
   }
   std::string port_ = "Rirar7+";
 };

@@ -7,6 +7,7 @@
 #include "cli/flash_command.h"
 #include "cli/receive_command.h"
 #include "cli/serve_command.h"
+#include "link/usb_id.h"
 
 namespace tessel::cli {
 
@@ -26,6 +27,7 @@ int RunCliCommandLine(int argc, char** argv, std::ostream& out, std::ostream& er
   std::vector<std::pair<CLI::App*, Command*>> chosen;
   for (auto& command : commands) chosen.emplace_back(command->Add(app), command.get());
 
+  SetPreferredUsbId("");  // --usb-id sets it while parsing
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& e) {

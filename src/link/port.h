@@ -16,8 +16,9 @@
 //
 // USB backends: while env TESSEL_USB_ROOT names a folder, the device is the
 // Unix socket "Rirar7+" in it (the virtual calculator); otherwise a real
-// calculator through libusb, matched by env TESSEL_USB_ID ("vvvv:pppp", hex)
-// when set, else by its product string "Rirar7+" (any case).
+// calculator through libusb, matched by a USB id when one is given (env
+// TESSEL_USB_ID, or SetPreferredUsbId in usb_id.h), else by its product
+// string "Rirar7+" (any case).
 //
 // Env TESSEL_TRACE switches on a trace of every read and write (link_trace.h).
 

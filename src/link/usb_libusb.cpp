@@ -1,23 +1,21 @@
-// A real calculator over libusb: matched by the USB id in TESSEL_USB_ID
-// ("vvvv:pppp", hexadecimal) or by its product string; bulk IN is the read
-// pipe, bulk OUT the write pipe.
+// A real calculator over libusb: matched by a USB id (usb_id.h) or by its
+// product string; bulk IN is the read pipe, bulk OUT the write pipe.
 
 #include <libusb.h>
 
 #include <algorithm>
 #include <atomic>
 #include <cctype>
-#include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <fstream>
-#include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "link/port.h"
 #include "link/usb_device.h"
+#include "link/usb_id.h"
 
 namespace tessel {
 namespace {
@@ -35,20 +33,6 @@ bool SameIgnoringCase(const std::string& a, const std::string& b) {
          std::equal(a.begin(), a.end(), b.begin(), [](unsigned char x, unsigned char y) {
            return std::tolower(x) == std::tolower(y);
          });
-}
-
-struct UsbId {
-  bool given = false;
-  unsigned vendor = 0;
-  unsigned product = 0;
-};
-
-UsbId ConfiguredId() {
-  UsbId id;
-  const char* text = std::getenv("TESSEL_USB_ID");
-  if (text && std::sscanf(text, "%x:%x", &id.vendor, &id.product) == 2)
-    id.given = true;
-  return id;
 }
 
 // The product string as the kernel shows it, readable without permission to
@@ -78,12 +62,12 @@ std::string HandleProduct(libusb_device* device, const libusb_device_descriptor&
   return n > 0 ? std::string(reinterpret_cast<char*>(text), static_cast<size_t>(n)) : "";
 }
 
-bool IsCalculator(libusb_device* device, const UsbId& id) {
+bool IsCalculator(libusb_device* device, const std::optional<UsbId>& id) {
   libusb_device_descriptor descriptor{};
   if (libusb_get_device_descriptor(device, &descriptor) != 0)
     return false;
-  if (id.given)
-    return descriptor.idVendor == id.vendor && descriptor.idProduct == id.product;
+  if (id)
+    return descriptor.idVendor == id->vendor && descriptor.idProduct == id->product;
   std::string product = SysfsProduct(device);
   if (product.empty())
     product = HandleProduct(device, descriptor);
@@ -93,6 +77,13 @@ bool IsCalculator(libusb_device* device, const UsbId& id) {
 // Opens the first matching device; nullptr with `notice` set when one is there
 // but cannot be opened.
 libusb_device_handle* OpenCalculator(std::string& notice) {
+  std::optional<UsbId> id;
+  try {
+    id = UsbIdToMatch();
+  } catch (const Error& e) {
+    notice = e.what();
+    return nullptr;
+  }
   libusb_context* context = Context();
   if (!context)
     return nullptr;
@@ -100,7 +91,6 @@ libusb_device_handle* OpenCalculator(std::string& notice) {
   ssize_t count = libusb_get_device_list(context, &list);
   if (count < 0)
     return nullptr;
-  UsbId id = ConfiguredId();
   libusb_device_handle* opened = nullptr;
   for (ssize_t i = 0; i < count && !opened; ++i) {
     if (!IsCalculator(list[i], id))

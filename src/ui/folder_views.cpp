@@ -8,7 +8,9 @@
 #include <QSplitter>
 #include <QTreeView>
 
+#include "link/usb_id.h"
 #include "support/error.h"
+#include "ui/log_form.h"
 #include "ui/main_window.h"
 #include "ui/settings_store.h"
 
@@ -173,6 +175,15 @@ void TFVelaDir::LoadSettings() {
       const QString path =
           QString::fromStdString(ReadSetting(*settings, QString("ldir%1").arg(n), {}));
       recent_[n - 1] = QDir::isAbsolutePath(path) ? path.toStdString() : std::string();
+    }
+    // A calculator that reports another product name is found by its USB id.
+    try {
+      SetPreferredUsbId(ReadSetting(*settings, "UsbId", {}));
+    } catch (const Error& e) {
+      const std::string line = "The setting UsbId in " + settings->fileName().toStdString() +
+                               " is not used: " + e.what();
+      logForm_.AddLine(line);
+      ShowStatusText(line);
     }
   } catch (const std::exception&) {
     // Unreadable settings leave the defaults.

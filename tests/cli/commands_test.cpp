@@ -103,6 +103,7 @@ TEST_F(CliTest, UsageErrorsExitWithTwo) {
       {"capture", "--out", "picture.jpg"},
       {"capture", "--border", "9"},
       {"flash", "/no/such/image.bin"},
+      {"receive", "--usb-id", "calculator"},
   };
   for (const auto& args : cases) {
     std::string out, err;

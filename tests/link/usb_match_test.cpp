@@ -1,17 +1,140 @@
-// What a user without permission to use the calculator's USB device is
-// told, and the rule it names: reachable without a calculator plugged in.
+// Which real calculator the libusb backend takes, and what a user without
+// permission is told: all reachable without a calculator plugged in.
 
 #include <fnmatch.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <regex>
 
+#include "link/port.h"
 #include "link/usb_device.h"
+#include "link/usb_id.h"
+#include "link_test_util.h"
 
 namespace tessel {
 namespace {
+
+using testing::ErrorOf;
+
+// Sets or unsets an environment variable for one scope; the preferred id
+// goes back to none at the end as well.
+class ScopedUsbChoice {
+ public:
+  ScopedUsbChoice(const char* name, const char* value) : name_(name) {
+    if (value)
+      ::setenv(name, value, 1);
+    else
+      ::unsetenv(name);
+  }
+  ~ScopedUsbChoice() {
+    ::unsetenv(name_);
+    SetPreferredUsbId("");
+  }
+
+ private:
+  const char* name_;
+};
+
+TEST(UsbId, ReadsVendorAndProductInHexadecimal) {
+  struct Case {
+    const char* text;
+    bool valid;
+    uint16_t vendor, product;
+  } cases[] = {
+      {"1234:abcd", true, 0x1234, 0xabcd},
+      {"ABCD:00ff", true, 0xabcd, 0x00ff},
+      {"1:2", true, 1, 2},
+      {" 0f00:0001\t", true, 0x0f00, 0x0001},  // as a settings file may hold it
+      {"", false, 0, 0},
+      {"1234", false, 0, 0},
+      {"1234:", false, 0, 0},
+      {":abcd", false, 0, 0},
+      {"12345:abcd", false, 0, 0},  // more than 16 bits
+      {"0x12:0x34", false, 0, 0},
+      {"12g4:abcd", false, 0, 0},
+      {"1234:abcd:1", false, 0, 0},
+      {"1234 :abcd", false, 0, 0},
+      {"-1:2", false, 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    std::optional<UsbId> id = ParseUsbId(c.text);
+    ASSERT_EQ(id.has_value(), c.valid);
+    EXPECT_EQ(UsbIdProblem(c.text).empty(), c.valid);
+    if (c.valid) {
+      EXPECT_EQ(id->vendor, c.vendor);
+      EXPECT_EQ(id->product, c.product);
+    } else {
+      EXPECT_NE(UsbIdProblem(c.text).find("\"" + std::string(c.text) + "\" is not a USB id"),
+                std::string::npos);
+      EXPECT_NE(UsbIdProblem(c.text).find("vendor:product in hexadecimal"), std::string::npos);
+    }
+  }
+}
+
+TEST(UsbId, TheEnvironmentOverridesThePreferredId) {
+  ScopedUsbChoice env("TESSEL_USB_ID", nullptr);
+  EXPECT_FALSE(UsbIdToMatch());  // by product string
+
+  SetPreferredUsbId("1234:abcd");
+  ASSERT_TRUE(UsbIdToMatch());
+  EXPECT_EQ(UsbIdToMatch()->vendor, 0x1234);
+  EXPECT_EQ(UsbIdToMatch()->product, 0xabcd);
+
+  ::setenv("TESSEL_USB_ID", "0001:0002", 1);
+  ASSERT_TRUE(UsbIdToMatch());
+  EXPECT_EQ(UsbIdToMatch()->vendor, 1);
+  EXPECT_EQ(UsbIdToMatch()->product, 2);
+
+  ::setenv("TESSEL_USB_ID", "", 1);  // as good as unset
+  ASSERT_TRUE(UsbIdToMatch());
+  EXPECT_EQ(UsbIdToMatch()->vendor, 0x1234);
+
+  SetPreferredUsbId("");
+  EXPECT_FALSE(UsbIdToMatch());
+}
+
+TEST(UsbId, ABadValueIsRefusedWithItsReason) {
+  ScopedUsbChoice env("TESSEL_USB_ID", nullptr);
+  SetPreferredUsbId("1234:abcd");
+  EXPECT_EQ(ErrorOf([] { SetPreferredUsbId("calculator"); }), UsbIdProblem("calculator"));
+  ASSERT_TRUE(UsbIdToMatch());  // the previous choice stays
+  EXPECT_EQ(UsbIdToMatch()->vendor, 0x1234);
+
+  ::setenv("TESSEL_USB_ID", "12:34:56", 1);
+  const std::string why = ErrorOf([] { UsbIdToMatch(); });
+  EXPECT_EQ(why.rfind("TESSEL_USB_ID \"12:34:56\" is not a USB id", 0), 0u) << why;
+  EXPECT_NE(why.find("Unset it"), std::string::npos) << why;
+}
+
+// Through the libusb backend: whatever is plugged into this machine, no
+// calculator has these ids, and a bad id is explained instead of ignored.
+TEST(UsbId, TheBackendMatchesByTheChosenId) {
+  ScopedUsbChoice root("TESSEL_USB_ROOT", nullptr);
+  struct Case {
+    const char* env;
+    const char* preferred;
+    const char* notice;
+  } cases[] = {
+      {"ffff:fffe", "", ""},
+      {nullptr, "ffff:fffe", ""},
+      {"not-an-id", "ffff:fffe", "TESSEL_USB_ID \"not-an-id\" is not a USB id"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.env ? c.env : c.preferred);
+    ScopedUsbChoice env("TESSEL_USB_ID", c.env);
+    SetPreferredUsbId(c.preferred);
+    TakeLinkNotice();
+    EXPECT_FALSE(UsbDevicePresent("Rirar7+"));
+    EXPECT_NE(TakeLinkNotice().find(c.notice), std::string::npos);
+    testing::ScopedPort port;
+    EXPECT_EQ(ErrorOf([&] { OpenPort(port.rec, "RIRAR7+", 9600); }), ConnectionErrorText);
+    EXPECT_NE(TakeLinkNotice().find(c.notice), std::string::npos);
+  }
+}
 
 const std::filesystem::path kSource = TESSEL_SOURCE_DIR;
 

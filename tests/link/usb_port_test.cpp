@@ -229,14 +229,5 @@ TEST(UsbLink, MissingDeviceIsAConnectionErrorWithoutLeaks) {
   ::unsetenv("TESSEL_USB_ROOT");
 }
 
-TEST(UsbLink, NoMatchingRealCalculatorIsAConnectionError) {
-  ::unsetenv("TESSEL_USB_ROOT");
-  ::setenv("TESSEL_USB_ID", "ffff:fffe", 1);
-  ScopedPort port;
-  EXPECT_FALSE(UsbDevicePresent("Rirar7+"));
-  EXPECT_EQ(ErrorOf([&] { OpenPort(port.rec, "RIRAR7+", 9600); }), ConnectionErrorText);
-  ::unsetenv("TESSEL_USB_ID");
-}
-
 }  // namespace
 }  // namespace tessel
