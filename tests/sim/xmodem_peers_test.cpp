@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "peer_process.h"
 #include "sim/virtual_calculator.h"
 #include "sim_test_util.h"
@@ -23,18 +25,40 @@ ByteString Filled(ByteString data, size_t block) {
   return data;
 }
 
-struct PakettCase {
+// One table of files for both directions. oneK: the calculator's --1k when
+// it sends, sx -k when it receives.
+struct FileCase {
   const char* name;
   size_t size;
   bool oneK;
 };
 
-class SendPakettToRx : public ::testing::TestWithParam<PakettCase> {};
+void PrintTo(const FileCase& c, std::ostream* os) {
+  *os << c.name << ", " << c.size << " bytes";
+}
+
+ByteString Contents(const FileCase& c) {
+  return c.size == 256 ? AllByteValues() : Noise(c.size, 3);
+}
+
+const FileCase kFiles[] = {
+    {"AllByteValues", 256, false},
+    {"Empty", 0, false},
+    // 300 blocks: the block number wraps past 255
+    {"WrapsBlockNumbers", 300 * 128 - 5, false},
+    {"OneKBlocksThenShortOnes", 3000, true},
+};
+
+std::string CaseName(const ::testing::TestParamInfo<FileCase>& info) {
+  return info.param.name;
+}
+
+class SendPakettToRx : public ::testing::TestWithParam<FileCase> {};
 
 TEST_P(SendPakettToRx, ArrivesWholeInChecksumMode) {
-  const PakettCase& c = GetParam();
+  const FileCase& c = GetParam();
   TempDir dir;
-  ByteString data = c.size == 256 ? AllByteValues() : Noise(c.size, 3);
+  const ByteString data = Contents(c);
   WriteFile(dir / "P.PKT", data);
   sim::VirtualCalculator calc(sim::LinkOptions::SerialPair(0), FastTiming());
   calc.Start({sim::Action::SendPakett(dir / "P.PKT", c.oneK)});
@@ -44,33 +68,34 @@ TEST_P(SendPakettToRx, ArrivesWholeInChecksumMode) {
   EXPECT_TRUE(r.success) << r.summary << "\n" << rx.Log();
   EXPECT_EQ(rx.Wait(10000), 0) << rx.Log();
   // rx keeps the fill of the last block, as the kit does.
+  ASSERT_TRUE(std::filesystem::exists(dir / "got.pkt"));  // also when it is empty
   EXPECT_TRUE(SameBytes(ReadFile(dir / "got.pkt"), Filled(data, 128)));
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, SendPakettToRx,
-                         ::testing::Values(PakettCase{"AllByteValues", 256, false},
-                                           // 300 blocks: the block number wraps past 255
-                                           PakettCase{"WrapsBlockNumbers", 300 * 128 - 5, false},
-                                           PakettCase{"OneKBlocksThenShortOnes", 3000, true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Files, SendPakettToRx, ::testing::ValuesIn(kFiles), CaseName);
 
-TEST(RequestFileFromSx, ChecksumBlocksAreSavedAsReceived) {
-  for (const char* opt : {"", "-k"}) {
-    TempDir dir;
-    ByteString data = Noise(3000, 9);
-    WriteFile(dir / "src.bin", data);
-    sim::VirtualCalculator calc(sim::LinkOptions::SerialPair(0), FastTiming());
-    calc.Start({sim::Action::RequestFile(false, dir / "req.bin")});
-    PeerProcess sx(OnPipes(calc.PortName(), std::string("sx -b -q ") + opt + " src.bin"),
-                   dir.path().string());
-    ASSERT_TRUE(calc.WaitFor(60000));
-    sim::Result r = calc.result();
-    EXPECT_TRUE(r.success) << r.summary << "\n" << sx.Log();
-    EXPECT_EQ(sx.Wait(10000), 0) << sx.Log();
-    EXPECT_TRUE(SameBytes(ReadFile(dir / "req.bin"), Filled(data, 128))) << "sx " << opt;
-    EXPECT_NE(r.summary.find("fill"), std::string::npos) << r.summary;
-  }
+class RequestFileFromSx : public ::testing::TestWithParam<FileCase> {};
+
+TEST_P(RequestFileFromSx, BlocksAreSavedAsReceived) {
+  const FileCase& c = GetParam();
+  TempDir dir;
+  const ByteString data = Contents(c);
+  WriteFile(dir / "src.bin", data);
+  sim::VirtualCalculator calc(sim::LinkOptions::SerialPair(0), FastTiming());
+  calc.Start({sim::Action::RequestFile(false, dir / "req.bin")});
+  PeerProcess sx(
+      OnPipes(calc.PortName(), std::string("sx -b -q ") + (c.oneK ? "-k " : "") + "src.bin"),
+      dir.path().string());
+  ASSERT_TRUE(calc.WaitFor(60000));
+  sim::Result r = calc.result();
+  EXPECT_TRUE(r.success) << r.summary << "\n" << sx.Log();
+  EXPECT_EQ(sx.Wait(10000), 0) << sx.Log();
+  ASSERT_TRUE(std::filesystem::exists(dir / "req.bin"));
+  EXPECT_TRUE(SameBytes(ReadFile(dir / "req.bin"), Filled(data, 128)));
+  EXPECT_NE(r.summary.find("fill"), std::string::npos) << r.summary;
 }
+
+INSTANTIATE_TEST_SUITE_P(Files, RequestFileFromSx, ::testing::ValuesIn(kFiles), CaseName);
 
 }  // namespace
 }  // namespace tessel::testing
