@@ -79,11 +79,12 @@ void AddActions(CLI::App& app, Parsed& out) {
   rom->callback([&] { a.role = Action::Role::RomLoader; });
 
   auto* error = app.add_subcommand("error", "Send a Kermit E packet with TEXT");
-  error->add_option("TEXT", a.text, "The error text")->required();
+  const auto fits = [](const std::string& text) { return PacketTextProblem(text); };
+  error->add_option("TEXT", a.text, "The error text (one packet)")->required()->check(fits);
   error->callback([&] { a.role = Action::Role::Error; });
 
   auto* message = app.add_subcommand("message", "Send a Kermit M packet with TEXT");
-  message->add_option("TEXT", a.text, "The message")->required();
+  message->add_option("TEXT", a.text, "The message (one packet)")->required()->check(fits);
   message->callback([&] { a.role = Action::Role::Message; });
 
   for (CLI::App* sub : app.get_subcommands({})) {

@@ -250,7 +250,20 @@ Result KermitGetFile(Line& line, const std::string& name, const std::string& out
   return r;
 }
 
+std::string PacketTextProblem(const std::string& text) {
+  const size_t room = static_cast<size_t>(Params{}.maxl - 3);
+  size_t pos = 0;
+  kermit::EncodeData(text, pos, room);
+  if (pos >= text.size())
+    return {};
+  return "the text does not fit in one packet: only its first " + std::to_string(pos) + " of " +
+         std::to_string(text.size()) + " bytes go into the " + std::to_string(room) +
+         " bytes of a packet's data field (a control character or # takes two); shorten it";
+}
+
 Result KermitErrorPacket(Line& line, const std::string& text, const Timing& timing) {
+  if (std::string why = PacketTextProblem(text); !why.empty())
+    throw Error(why);
   KermitSide k(line, timing);
   ByteString data = text;
   size_t pos = 0;
@@ -276,6 +289,8 @@ Result KermitErrorPacket(Line& line, const std::string& text, const Timing& timi
 }
 
 Result KermitMessagePacket(Line& line, const std::string& text, const Timing& timing) {
+  if (std::string why = PacketTextProblem(text); !why.empty())
+    throw Error(why);
   KermitSide k(line, timing);
   ByteString data = text;
   size_t pos = 0;

@@ -112,6 +112,11 @@ struct Action {
   static Action MessagePacket(std::string text);
 };
 
+// Empty when `text` fits in the one packet an Error or Message action sends
+// (before the PC has said how long its packets may be); otherwise why not.
+// A calculator does not spread such a text over several packets.
+std::string PacketTextProblem(const std::string& text);
+
 struct Result {
   bool finished = false;  // the roles have ended (success or not)
   bool success = false;   // every action ended as a calculator calls a success

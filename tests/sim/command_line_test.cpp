@@ -40,8 +40,9 @@ std::vector<std::string> Ports(const PeerProcess& p, size_t count,
 
 TEST(CommandLine, ExitStatusTwoForBadUsageAndZeroForHelp) {
   TempDir dir;
+  const std::string tooLong(78, 'x');  // one more than a packet's data field
   struct Case {
-    const char* args;
+    std::string args;
     int status;
     const char* says;
   } cases[] = {{"--help", 0, "send-pakett"},
@@ -53,7 +54,9 @@ TEST(CommandLine, ExitStatusTwoForBadUsageAndZeroForHelp) {
                {"--baud -5 screen", 2, "--baud"},
                {"--usb --serial-pair screen", 2, "excludes"},
                {"screen --then", 2, ""},
-               {"cable --then screen", 2, "cable"}};
+               {"cable --then screen", 2, "cable"},
+               {"error " + tooLong, 2, "does not fit in one packet"},
+               {"message " + tooLong, 2, "does not fit in one packet"}};
   for (const Case& c : cases) {
     PeerProcess p(kSim + " " + c.args, dir.path().string());
     EXPECT_EQ(p.Wait(5000), c.status) << c.args << "\n" << p.Log();

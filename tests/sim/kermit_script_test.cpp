@@ -215,5 +215,33 @@ TEST_F(KermitScript, ErrorAndMessagePackets) {
   EXPECT_NE(r.summary.find("the PC acknowledged it"), std::string::npos) << r.summary;
 }
 
+// E and M go before the PC has said how long its packets may be: the data
+// field holds 77 bytes, a prefixed character two of them, and a text that
+// does not fit is refused whole rather than cut.
+TEST_F(KermitScript, PacketTextMustFitOnePacket) {
+  struct Case {
+    std::string text;
+    bool fits;
+  } cases[] = {
+      {std::string(77, 'x'), true},          {std::string(78, 'x'), false},
+      {std::string(38, '#') + "x", true},    {std::string(39, '#'), false},
+      {std::string(38, '\x01') + "x", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(sim::PacketTextProblem(c.text).empty(), c.fits) << sim::PacketTextProblem(c.text);
+  }
+  EXPECT_NE(sim::PacketTextProblem(std::string(78, 'x')).find("only its first 77 of 78 bytes"),
+            std::string::npos);
+
+  Open();
+  calc->Start({sim::Action::ErrorPacket(std::string(100, 'x'))});
+  ASSERT_TRUE(calc->WaitFor(3000));
+  EXPECT_FALSE(calc->result().success);
+  EXPECT_NE(calc->result().summary.find("does not fit in one packet"), std::string::npos)
+      << calc->result().summary;
+  EXPECT_EQ(kit->Read(1, 200), "");  // nothing went out
+}
+
 }  // namespace
 }  // namespace tessel::testing
