@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
 #include <sstream>
 #include <thread>
 
@@ -62,6 +64,103 @@ TEST(CommandLine, ExitStatusTwoForBadUsageAndZeroForHelp) {
     EXPECT_EQ(p.Wait(5000), c.status) << c.args << "\n" << p.Log();
     EXPECT_NE(p.Log().find(c.says), std::string::npos) << c.args << "\n" << p.Log();
   }
+}
+
+// The kit's side of the calculator's XModem file request, sent blind: each
+// block goes whether or not the last one was acknowledged, so what the faults
+// did in each direction shows in what the kit heard and what the calculator
+// says it got.
+struct BlindSend {
+  ByteString heard;       // every byte the calculator sent back
+  long longestReply = 0;  // ms the kit waited for its slowest block reply
+};
+
+BlindSend SendBlocksBlind(KitEnd& kit, const ByteString& data, int replyWaitMs) {
+  // The calculator may have ended already: a write to its gone end is lost.
+  auto write = [&](const ByteString& bytes) {
+    try {
+      kit.Write(bytes);
+    } catch (const Error&) {
+    }
+  };
+  BlindSend run;
+  run.heard = kit.Read(1, replyWaitMs);  // the start byte
+  for (size_t at = 0, number = 1; at < data.size(); at += 128, ++number) {
+    ByteString block = {'\x01', static_cast<char>(number), static_cast<char>(255 - number)};
+    block += data.substr(at, 128);
+    unsigned sum = 0;
+    for (size_t i = 3; i < block.size(); ++i) sum += static_cast<unsigned char>(block[i]);
+    block += static_cast<char>(sum & 0xFF);
+    auto sent = std::chrono::steady_clock::now();
+    write(block);
+    ByteString reply = kit.Read(1, replyWaitMs);
+    const long waited = static_cast<long>(std::chrono::duration_cast<std::chrono::milliseconds>(
+                                              std::chrono::steady_clock::now() - sent)
+                                              .count());
+    if (!reply.empty())
+      run.longestReply = std::max(run.longestReply, waited);
+    run.heard += reply;
+  }
+  write("\x04");  // EOT
+  return run;
+}
+
+// The link options as tessel-sim maps them, on its own pty pair: the kit
+// reads the PORT line, opens that end and sends three blocks blind.
+TEST(CommandLine, FaultOptionsStrikeAsAsked) {
+  TempDir dir;
+  const ByteString data = Noise(384, 4);
+  const char kNak = '\x15', kAck = '\x06';
+  const std::string seed5 = "--wait 5 --corrupt 1 --fault-direction to-pc --seed 5";
+  const std::string seed6 = "--wait 5 --corrupt 1 --fault-direction to-pc --seed 6";
+  const std::string got = "request-file: received 384 bytes in 3 blocks";
+  struct Case {
+    std::string options;
+    int replyWaitMs;
+    bool hearsStartByte;
+    int acks;
+    int bytesHeard;  // -1: not checked
+    long slowestReplyAtLeastMs;
+    int status;
+    std::string says;
+  } cases[] = {
+      {"--wait 5", 3000, true, 3, 4, 0, 0, got},
+      {"--wait 5 --unplug-at 3", 1000, true, 2, 3, 0, 1,
+       "request-file failed: the cable was unplugged after 3 bytes, as asked"},
+      {"--wait 5 --stall-at 1 --stall 600", 3000, true, 3, 4, 500, 0, got},
+      // Nothing reaches the kit, yet the calculator gets every block.
+      {"--wait 5 --drop 1 --fault-direction to-pc", 300, false, 0, 0, 0, 0, got},
+      // The kit hears the request, the calculator never a block.
+      {"--wait 1 --drop 1 --fault-direction from-pc", 300, true, 0, -1, 0, 1,
+       "request-file failed: the PC sent no file within"},
+      // Every byte to the kit has a bit flipped; the blocks arrive whole.
+      {seed5, 3000, false, 0, 4, 0, 0, got},
+      {seed5, 3000, false, 0, 4, 0, 0, got},
+      {seed6, 3000, false, 0, 4, 0, 0, got},
+  };
+  std::map<std::string, std::vector<ByteString>> heard;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.options);
+    PeerProcess sim(kSim + " --serial-pair --baud 0 " + c.options + " request-file",
+                    dir.path().string());
+    std::vector<std::string> port = Ports(sim, 1);
+    ASSERT_EQ(port.size(), 1u) << sim.Log();
+    ASSERT_EQ(port[0].rfind("/dev/pts/", 0), 0u) << port[0];
+    KitEnd kit(port[0]);
+    BlindSend run = SendBlocksBlind(kit, data, c.replyWaitMs);
+    EXPECT_EQ(sim.Wait(5000), c.status) << sim.Log();
+    EXPECT_NE(sim.Log().find(c.says), std::string::npos) << sim.Log();
+    EXPECT_EQ(!run.heard.empty() && run.heard[0] == kNak, c.hearsStartByte);
+    EXPECT_EQ(std::count(run.heard.begin(), run.heard.end(), kAck), c.acks);
+    if (c.bytesHeard >= 0) {
+      EXPECT_EQ(run.heard.size(), static_cast<size_t>(c.bytesHeard));
+    }
+    EXPECT_GE(run.longestReply, c.slowestReplyAtLeastMs);
+    heard[c.options].push_back(run.heard);
+  }
+  // The same seed damages a run the same way; another seed does not.
+  EXPECT_EQ(heard[seed5][0], heard[seed5][1]);
+  EXPECT_NE(heard[seed5][0], heard[seed6][0]);
 }
 
 TEST(CommandLine, FailureIsStatusOneWithAReason) {
