@@ -215,17 +215,28 @@ TEST(CommandLine, UsbServesTheSocketInTesselUsbRoot) {
   EXPECT_EQ(sim.Wait(5000), 0) << sim.Log();
 }
 
-TEST(Cable, RelaysBothWaysAtTheBaudRate) {
+TEST(Cable, RelaysBothWaysAtOnceAtTheBaudRate) {
   sim::Cable cable(9600, sim::Faults{});
   KitEnd a(cable.PortA()), b(cable.PortB());
-  ByteString there = Noise(480, 1), back = Noise(100, 2);
+  // 2.5 s each way: long enough that a late wake-up is a small share of it.
+  const ByteString there = Noise(2400, 1), back = Noise(2400, 2);
   auto start = std::chrono::steady_clock::now();
   a.Write(there);
-  EXPECT_EQ(b.Read(480, 3000), there);
-  double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  EXPECT_NEAR(took, 0.5, 0.03);
   b.Write(back);
-  EXPECT_EQ(a.Read(100, 3000), back);
+  ByteString gotBack;
+  double tookBack = 0;
+  std::thread reader([&] {
+    gotBack = a.Read(back.size(), 8000);
+    tookBack = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  });
+  ByteString gotThere = b.Read(there.size(), 8000);
+  double tookThere =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  reader.join();
+  EXPECT_TRUE(SameBytes(gotThere, there));
+  EXPECT_TRUE(SameBytes(gotBack, back));
+  EXPECT_NEAR(tookThere, 2.5, 2.5 * 0.03);
+  EXPECT_NEAR(tookBack, 2.5, 2.5 * 0.03);
 }
 
 TEST(Cable, CarriesAKermitTransferBetweenRealPeers) {

@@ -27,45 +27,49 @@ double SecondsSince(Clock::time_point t) {
   return std::chrono::duration<double>(Clock::now() - t).count();
 }
 
-TEST(SerialPacing, CalculatorToKitTakesALineSecondFor960Bytes) {
-  auto line = sim::OpenLine(sim::LinkOptions::SerialPair(9600));
-  KitEnd kit(line->PortName());
-  ByteString data = Noise(960, 1);
-  Clock::time_point start = Clock::now();
-  std::thread writer([&] { line->Write(data); });
-  ByteString got = kit.Read(960, 5000);
-  double took = SecondsSince(start);
-  writer.join();
-  EXPECT_TRUE(SameBytes(got, data));
-  EXPECT_NEAR(took, 1.0, 0.04);  // 960 bytes/s, within 4 %
-}
+// Pacing is measured over seconds, so a late wake-up of a loaded machine
+// stays a small share of the time the bytes take.
+constexpr double kPaceTolerance = 0.03;  // of the expected time
 
-TEST(SerialPacing, KitToCalculatorArrivesAtLineSpeedToo) {
+// Both directions at once, each at 960 bytes/s: the line is full duplex, and
+// the kit's bytes, written all at once as to a driver, arrive at line speed too.
+TEST(SerialPacing, BothWaysAt960BytesASecond) {
   auto line = sim::OpenLine(sim::LinkOptions::SerialPair(9600));
   KitEnd kit(line->PortName());
-  ByteString data = Noise(960, 2);
+  const ByteString toKit = Noise(2400, 1), toCalc = Noise(2400, 2);  // 2.5 s each
   Clock::time_point start = Clock::now();
-  kit.Write(data);  // all at once, as a kit's write to its driver
-  ByteString first = line->Read(480, 5000);
-  double half = SecondsSince(start);
-  ByteString rest = line->Read(480, 5000);
-  double took = SecondsSince(start);
-  EXPECT_TRUE(SameBytes(first + rest, data));
-  EXPECT_NEAR(half, 0.5, 0.03);
-  EXPECT_NEAR(took, 1.0, 0.04);
+  std::thread writer([&] { line->Write(toKit); });
+  kit.Write(toCalc);
+  ByteString first, rest;
+  double half = 0, tookIn = 0;
+  std::thread reader([&] {
+    first = line->Read(1200, 8000);
+    half = SecondsSince(start);
+    rest = line->Read(1200, 8000);
+    tookIn = SecondsSince(start);
+  });
+  ByteString got = kit.Read(toKit.size(), 8000);
+  double tookOut = SecondsSince(start);
+  writer.join();
+  reader.join();
+  EXPECT_TRUE(SameBytes(got, toKit));
+  EXPECT_TRUE(SameBytes(first + rest, toCalc));
+  EXPECT_NEAR(tookOut, 2.5, 2.5 * kPaceTolerance);
+  EXPECT_NEAR(half, 1.25, 2.5 * kPaceTolerance);  // evenly, not in a burst at the end
+  EXPECT_NEAR(tookIn, 2.5, 2.5 * kPaceTolerance);
 }
 
 TEST(SerialPacing, FasterBaudIsFaster) {
   auto line = sim::OpenLine(sim::LinkOptions::SerialPair(115200));
   KitEnd kit(line->PortName());
-  ByteString data = Noise(5760, 3);  // half a second at 11520 bytes/s
+  ByteString data = Noise(23040, 3);  // two seconds at 11520 bytes/s
   Clock::time_point start = Clock::now();
   std::thread writer([&] { line->Write(data); });
-  ByteString got = kit.Read(data.size(), 5000);
+  ByteString got = kit.Read(data.size(), 8000);
   double took = SecondsSince(start);
   writer.join();
   EXPECT_TRUE(SameBytes(got, data));
-  EXPECT_NEAR(took, 0.5, 0.03);
+  EXPECT_NEAR(took, 2.0, 2.0 * kPaceTolerance);
 }
 
 TEST(SerialFaults, StallHoldsTheLineThenGoesOn) {
