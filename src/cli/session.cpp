@@ -7,12 +7,11 @@
 #include <iostream>
 
 #include "link/port.h"
+#include "link/usb_device.h"
 #include "support/ticks.h"
 
 namespace tessel::cli {
 namespace {
-
-constexpr const char* kUdevRule = "packaging/linux/70-tessel-calculator.rules";
 
 std::string SerialPortsHere() {
   namespace fs = std::filesystem;
@@ -89,9 +88,9 @@ std::string Session::ConnectHelp(const std::string& name, const std::string& err
   if (IsUsb(name)) {
     help +=
         "\nPlug in the calculator's USB cable and switch the calculator on. If it is plugged "
-        "in, you may lack permission to use it: install " +
-        std::string(kUdevRule) +
-        " into /etc/udev/rules.d, run 'udevadm control --reload', and plug it in again.";
+        "in, you may lack permission to use it: install the udev rule " +
+        std::string(kUdevRuleFile) + " from Tessel's source folder (" + kUdevRuleInstall +
+        ") and plug it in again.";
   } else {
     help += "\nCheck the cable and the name: " + name + " is " +
             SerialDevicePath(ConnectionPortName(name)) +
