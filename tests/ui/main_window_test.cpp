@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMimeData>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QSplitter>
@@ -19,7 +20,9 @@
 #include <algorithm>
 #include <deque>
 #include <filesystem>
+#include <optional>
 
+#include "link/usb_id.h"
 #include "support/files.h"
 #include "ui/find_folder_animation.h"
 #include "ui_fixture.h"
@@ -175,6 +178,41 @@ TEST_F(MainWindowTest, AbsurdStoredSettingsGiveAUsableWindow) {
     EXPECT_TRUE(w.isVisible());
     EXPECT_TRUE(boxes.empty());
   }
+}
+
+// A calculator that reports another product name is found by the USB id
+// stored as UsbId; a value that is no id is named in the log and the status
+// line, and the calculator is then looked for by its product name.
+TEST_F(MainWindowTest, TheStoredUsbIdPicksTheCalculatorOrIsReported) {
+  ::unsetenv("TESSEL_USB_ID");
+  struct Case {
+    const char* stored;
+    std::optional<UsbId> matched;
+    bool reported;
+  } cases[] = {
+      {"04b8:0a1f", UsbId{0x04b8, 0x0a1f}, false},
+      {"", std::nullopt, false},
+      {"calculator", std::nullopt, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.stored);
+    window.reset();
+    SetPreferredUsbId("");
+    log.Memo1->clear();
+    Settings()->setValue("UsbId", c.stored);
+    TFVelaDir& w = Make();
+    const std::optional<UsbId> matched = UsbIdToMatch();
+    ASSERT_EQ(matched.has_value(), c.matched.has_value());
+    if (matched) {
+      EXPECT_EQ(matched->vendor, c.matched->vendor);
+      EXPECT_EQ(matched->product, c.matched->product);
+    }
+    const QString logged = log.Memo1->toPlainText();
+    EXPECT_EQ(logged.contains("The setting UsbId"), c.reported) << logged.toStdString();
+    EXPECT_EQ(w.StatusText->text().contains("UsbId"), c.reported);
+    EXPECT_TRUE(boxes.empty());
+  }
+  SetPreferredUsbId("");
 }
 
 TEST_F(MainWindowTest, TypingLogUnlocksTheLogWindow) {
