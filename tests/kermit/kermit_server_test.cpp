@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "protocols/kermit_texts.h"
@@ -241,7 +242,9 @@ TEST_F(KermitServerTest, HostileNamesStayInTheFolder) {
   SaveStringToFile("secret", (dir.path() / "outside").string());
   StartServer();
   const std::vector<std::pair<std::string, std::string>> stored = {
-      {"../../evil", "evil"}, {"/tmp/abs", "abs"}, {"C:\\x", "x"}, {"a\\..\\b", "b"}, {"D:y", "y"},
+      {"../../evil", "evil"}, {"/tmp/abs", "abs"}, {"C:\\x", "x"},
+      {"a\\..\\b", "b"},      {"D:y", "y"},        {"a:C:deep", "deep"},
+      {"C:..\\w:s", "s"},     {"x/C:v", "v"},      {"name:stream", "stream"},
   };
   for (const auto& [sent, kept] : stored) {
     SCOPED_TRACE(sent);
@@ -250,8 +253,9 @@ TEST_F(KermitServerTest, HostileNamesStayInTheFolder) {
     line.SendAcked('Z', 3);
     EXPECT_EQ(LoadFileToString(InFolder(kept)), "data");
   }
-  for (const std::string& sent : {std::string(""), std::string("."), std::string(".."),
-                                  std::string("dir/"), std::string("a\x01")}) {
+  for (const std::string& sent :
+       {std::string(""), std::string("."), std::string(".."), std::string("dir/"),
+        std::string("a\x01"), std::string("C:"), std::string("a:C:"), std::string("C:..")}) {
     SCOPED_TRACE(sent);
     line.Send('F', 1, sent);
     EXPECT_EQ(line.Expect('E', 1).data, "Invalid file name");
@@ -260,12 +264,18 @@ TEST_F(KermitServerTest, HostileNamesStayInTheFolder) {
   }
   line.Send('R', 0, "../outside");
   EXPECT_EQ(line.Expect('E', 0).data, "File does not exist");
+  line.Send('R', 0, "a:C:outside");
+  EXPECT_EQ(line.Expect('E', 0).data, "File does not exist");
+  std::string nameSent;
+  EXPECT_EQ(DownloadFile("a:C:deep", &nameSent), "data");
+  EXPECT_EQ(nameSent, "deep");
 
   std::vector<std::string> inFolder;
   for (const auto& entry : fs::directory_iterator(folder))
     inFolder.push_back(entry.path().filename());
   std::sort(inFolder.begin(), inFolder.end());
-  EXPECT_EQ(inFolder, (std::vector<std::string>{"abs", "b", "evil", "x", "y"}));
+  EXPECT_EQ(inFolder,
+            (std::vector<std::string>{"abs", "b", "deep", "evil", "s", "stream", "v", "x", "y"}));
   std::vector<std::string> inDir;
   for (const auto& entry : fs::directory_iterator(dir.path()))
     inDir.push_back(entry.path().filename());
