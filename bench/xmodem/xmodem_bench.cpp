@@ -1,6 +1,8 @@
 // Throughput of the XModem receive (1024-byte blocks) and of the ROM stream
 // against the virtual calculator, over the socket USB device and over a pty
-// paced to 9600 baud, as a fraction of what the link can carry.
+// paced to 9600 baud, as a fraction of what the link can carry. On the paced
+// line the receive must reach 90% of the line rate and the stream 97%; the
+// exit status is 1 when either falls short (or a transfer fails).
 //
 // Usage: bench_xmodem [--serial-bytes N] [--usb-bytes N]
 //   (defaults 16384 and 4194304; the serial runs take about N / 960 s each)
@@ -28,6 +30,8 @@ namespace {
 using Clock = std::chrono::steady_clock;
 constexpr int kBaud = 9600;
 constexpr double kSerialLimit = kBaud / 10.0;  // bytes/s: 8N1 is ten bits a byte
+constexpr double kXModemShare = 0.90;          // of kSerialLimit, the least a receive must reach
+constexpr double kRomShare = 0.97;             // the same for the ROM stream
 
 class QuietDialog : public StatusDialog {
  public:
@@ -56,13 +60,21 @@ std::string Pattern(size_t size) {
   return data;
 }
 
-void Print(const char* what, const Link& link, size_t bytes, double seconds) {
-  double rate = bytes / seconds;
+// Prints one result; on the paced line also judges it against `share` of the
+// line rate. False when it falls short.
+bool Report(const char* what, const Link& link, size_t bytes, double seconds, double share) {
+  const double rate = bytes / seconds;
   std::printf("%-16s %-18s %9zu bytes in %7.2f s: %10.0f bytes/s", what, link.Name(), bytes,
               seconds, rate);
-  if (!link.usb)
-    std::printf("  (%.1f%% of the line's %.0f bytes/s)", 100.0 * rate / kSerialLimit, kSerialLimit);
+  bool met = true;
+  if (!link.usb) {
+    met = rate >= share * kSerialLimit;
+    std::printf("  (%.1f%% of the line's %.0f bytes/s) %s %.0f%%", 100.0 * rate / kSerialLimit,
+                kSerialLimit, met ? "ok, at least" : "BELOW", 100.0 * share);
+  }
   std::printf("\n");
+  std::fflush(stdout);
+  return met;
 }
 
 bool XModemReceive(const Link& link, size_t size, UiBridge& bridge) {
@@ -82,8 +94,7 @@ bool XModemReceive(const Link& link, size_t size, UiBridge& bridge) {
     std::printf("XModem receive over %s failed: %s\n", link.Name(), receiver.FailureText().c_str());
     return false;
   }
-  Print("XModem receive", link, size, seconds);
-  return true;
+  return Report("XModem receive", link, size, seconds, kXModemShare);
 }
 
 bool RomStream(const Link& link, size_t size, UiBridge& bridge) {
@@ -115,8 +126,7 @@ bool RomStream(const Link& link, size_t size, UiBridge& bridge) {
                 sender.FailureText().c_str(), got, total);
     return false;
   }
-  Print("ROM stream", link, total, seconds);
-  return true;
+  return Report("ROM stream", link, total, seconds, kRomShare);
 }
 
 }  // namespace
@@ -152,5 +162,7 @@ int main(int argc, char** argv) {
   }
   tessel::InstallUiBridge(nullptr);
   std::filesystem::remove_all(folder);
+  std::printf("%s\n", ok ? "every serial case reaches its share of the line rate"
+                         : "some case failed or falls short of its share of the line rate");
   return ok ? 0 : 1;
 }

@@ -68,15 +68,11 @@ BlockSendEnd SendFileByBlocks(BlockSendHost& host) {
                                     int extra) {
     host.ReportStatus(text, kind, position, max, extra);
   };
-  uint32_t number = 0;
-  for (size_t pos = 0; pos < file.size();) {
-    ++number;
+  size_t pos = 0;  // file bytes in the blocks before this one
+  for (const ByteString& block : BuildBlocks(file, check)) {
     ReportProgress(static_cast<int64_t>(pos), static_cast<int64_t>(file.size()), startTick,
                    progress);
-    size_t size = NextBlockSize(file.size() - pos);
-    const ByteString block =
-        BuildBlock(std::string_view(file).substr(pos, size), size, number, check);
-    pos += size;
+    pos += BlockDataSize(block);
 
     int tries = 0;
     int strayRounds = 0;

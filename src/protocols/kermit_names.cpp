@@ -1,14 +1,12 @@
 #include "protocols/kermit_names.h"
 
-#include <cctype>
-
 namespace tessel {
 
 std::string KermitFileName(std::string_view received) {
-  size_t slash = received.find_last_of("/\\");
-  std::string_view name = slash == std::string_view::npos ? received : received.substr(slash + 1);
-  if (name.size() >= 2 && name[1] == ':' && std::isalpha(static_cast<unsigned char>(name[0])))
-    name.remove_prefix(2);
+  // Every ":" counts, not only a leading drive: "a:C:x" must not turn into a
+  // drive-relative "C:x" that leaves the folder on Windows.
+  const size_t cut = received.find_last_of("/\\:");
+  const std::string_view name = cut == std::string_view::npos ? received : received.substr(cut + 1);
   if (name.empty() || name == "." || name == "..")
     return {};
   for (char c : name) {

@@ -7,9 +7,9 @@
 
 namespace tessel {
 
-// The name's last component: what follows the last "/" or "\" and a leading
-// drive ("C:"). Empty when nothing usable is left: an empty name, "." or "..",
-// or one holding a control character.
+// The name's last component: what follows the last "/", "\" or ":" (a drive
+// or a stream name). Empty when nothing usable is left: an empty name, "."
+// or "..", or one holding a control character.
 std::string KermitFileName(std::string_view received);
 
 }  // namespace tessel

@@ -1,5 +1,6 @@
 #include "protocols/kermit_packet.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "support/ticks.h"
@@ -20,8 +21,7 @@ constexpr char Ctl(char c) {
 constexpr char kPrefix = '#';
 constexpr int kMaxLen = 96;  // LEN byte up to 0x80
 constexpr int kMaxSeq = 64;  // SEQ byte up to 0x60
-constexpr uint32_t kDeadlineMs = 1000;
-constexpr int kReadWaitMs = 1000;
+constexpr uint32_t kMaxReadWaitMs = 1000;
 
 bool NeedsPrefix(uint8_t b) {
   uint8_t low = b & 0x7F;
@@ -126,7 +126,8 @@ void KermitPacketPort::ResendLastPacket() {
 }
 
 bool KermitPacketPort::TimedOut(uint32_t deadlineStart) const {
-  return GetTickCount() - deadlineStart > kDeadlineMs || (stopRequested_ && stopRequested_());
+  return GetTickCount() - deadlineStart > deadlineMs_.load() ||
+         (stopRequested_ && stopRequested_());
 }
 
 int KermitPacketPort::Read(ByteString& buf, int waitMs) {
@@ -151,7 +152,8 @@ bool KermitPacketPort::ReadBytes(size_t count, uint32_t deadlineStart, ByteStrin
   out.clear();
   while (out.size() < count && !TimedOut(deadlineStart)) {
     ByteString buf(count - out.size(), '\0');
-    int got = Read(buf, kReadWaitMs);
+    // On USB the read itself waits; never past a shortened deadline.
+    int got = Read(buf, static_cast<int>(std::min(deadlineMs_.load(), kMaxReadWaitMs)));
     out.append(buf, 0, static_cast<size_t>(got));
   }
   return out.size() == count;

@@ -7,6 +7,7 @@
 // anywhere. KermitPacketPort belongs to the one thread that serves the link.
 
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -71,16 +72,18 @@ class KermitByteSource {
 // reads packets and bare start bytes with a one-second deadline.
 class KermitPacketPort {
  public:
+  static constexpr std::chrono::milliseconds DefaultDeadline{1000};
+
   // stopRequested is asked before every read; true ends a wait at once.
   KermitPacketPort(TPortRec& port, std::function<bool()> stopRequested);
 
   void SendPacket(char type, int seq, std::string_view data);
   void ResendLastPacket();
 
-  // Waits about a second for one packet or start byte. Returns kNoPacket,
-  // kFileRequestStart, kScreenDumpStart or the TYPE byte of a well-formed
-  // packet. `seq` is written once a packet got as far as its SEQ byte, `data`
-  // (undecoded) only for a well-formed packet.
+  // Waits about the deadline (a second) for one packet or start byte.
+  // Returns kNoPacket, kFileRequestStart, kScreenDumpStart or the TYPE byte
+  // of a well-formed packet. `seq` is written once a packet got as far as its
+  // SEQ byte, `data` (undecoded) only for a well-formed packet.
   int ReceivePacket(ByteString& data, int& seq);
 
   const ByteString& LastPacket() const { return lastPacket_; }
@@ -88,6 +91,12 @@ class KermitPacketPort {
 
   // nullptr: the link again.
   void SetByteSource(KermitByteSource* source) { source_ = source; }
+
+  // How long ReceivePacket waits; a test shortens it to count time-outs
+  // quickly. May be changed from any thread; the next check uses it.
+  void SetDeadline(std::chrono::milliseconds deadline) {
+    deadlineMs_.store(static_cast<uint32_t>(deadline.count()));
+  }
 
  private:
   bool TimedOut(uint32_t deadlineStart) const;
@@ -100,6 +109,7 @@ class KermitPacketPort {
   ByteString lastPacket_;
   KermitByteSource* source_ = nullptr;
   ByteString pending_;  // a MARK read after a packet, for the next receive
+  std::atomic<uint32_t> deadlineMs_{static_cast<uint32_t>(DefaultDeadline.count())};
 };
 
 }  // namespace tessel

@@ -12,6 +12,7 @@
 // Folder() and Busy() may be read from any thread.
 
 #include <atomic>
+#include <chrono>
 #include <functional>
 #include <mutex>
 #include <string>
@@ -60,6 +61,10 @@ class TKermit final : public TransferThread {
   static constexpr int IdleNoticeMs = 4000;
 
   TPortRec& Port() { return packets_.Port(); }
+
+  // How long one receive waits before it counts as a time-out (a second); a
+  // test shortens it. May be called from any thread.
+  void SetReceiveDeadline(std::chrono::milliseconds deadline) { packets_.SetDeadline(deadline); }
 
   // The block file send the calculator asks for with a bare NAK or "D".
   void SendFileByBlocks();

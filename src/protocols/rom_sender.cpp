@@ -2,9 +2,9 @@
 
 #include <sys/stat.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <utility>
 
 #include "protocols/rom_stream.h"
 #include "protocols/xmodem_texts.h"
@@ -72,20 +72,21 @@ ByteString TSTX::LoadStream() {
   if (size > RomMaxImageSize)
     throw Error(Format(text::kImageTooLarge, FileName().c_str()));
 
-  ByteString stream = RomLengthPrefix(static_cast<uint32_t>(size));
-  stream.resize(4 + size);
-  if (size > 0 && std::fread(stream.data() + 4, 1, size, file) != size)
+  ByteString image;
+  image.reserve(size + 4);  // room for the length: the stream is built without a copy
+  image.resize(size);
+  if (size > 0 && std::fread(image.data(), 1, size, file) != size)
     throw Error(Format(text::kCannotReadFile, FileName().c_str()));
-  return stream;
+  return BuildRomStream(std::move(image));
 }
 
 void TSTX::WriteStream(const ByteString& stream) {
   const auto total = static_cast<int64_t>(stream.size());
   const uint32_t startTick = GetTickCount();
   size_t written = 0;
-  while (written < stream.size()) {
+  for (const size_t piece : RomPieceSizes(stream.size())) {
     ReportProgress(static_cast<int64_t>(written), total, startTick, StatusRelay());
-    size_t end = written + std::min(stream.size() - written, RomPieceSize);
+    const size_t end = written + piece;
     uint32_t lastProgress = GetTickCount();
     while (written < end) {
       long n = WriteRaw(port_, std::string_view(stream).substr(written, end - written));

@@ -10,10 +10,9 @@ ByteString RomLengthPrefix(uint32_t size) {
   return prefix;
 }
 
-ByteString BuildRomStream(std::string_view image) {
-  ByteString stream = RomLengthPrefix(static_cast<uint32_t>(image.size()));
-  stream.append(image);
-  return stream;
+ByteString BuildRomStream(ByteString image) {
+  image.insert(0, RomLengthPrefix(static_cast<uint32_t>(image.size())));
+  return image;
 }
 
 std::vector<size_t> RomPieceSizes(size_t streamSize) {

@@ -5,7 +5,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <string_view>
 #include <vector>
 
 #include "support/error.h"
@@ -15,8 +14,9 @@ namespace tessel {
 inline constexpr size_t RomPieceSize = 2048;
 inline constexpr uint64_t RomMaxImageSize = 0xFFFFFFFFull;
 
-// The whole stream for an image (at most RomMaxImageSize bytes).
-ByteString BuildRomStream(std::string_view image);
+// The whole stream for an image (at most RomMaxImageSize bytes). Built in
+// place: an image with room for four more bytes is not copied.
+ByteString BuildRomStream(ByteString image);
 
 // The four length bytes for an image of `size` bytes.
 ByteString RomLengthPrefix(uint32_t size);

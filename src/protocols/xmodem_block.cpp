@@ -50,6 +50,10 @@ std::vector<ByteString> BuildBlocks(std::string_view file, BlockCheck check) {
   return blocks;
 }
 
+size_t BlockDataSize(std::string_view block) {
+  return !block.empty() && block[0] == xmodem::STX ? xmodem::LongBlock : xmodem::ShortBlock;
+}
+
 BodyVerdict CheckBlockBody(std::string_view body, uint32_t expectedNumber) {
   if (body.size() < 3)
     return BodyVerdict::Bad;

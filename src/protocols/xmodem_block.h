@@ -50,6 +50,9 @@ size_t NextBlockSize(size_t remaining);
 // An empty file gives no block.
 std::vector<ByteString> BuildBlocks(std::string_view file, BlockCheck check);
 
+// Data bytes (128 or 1024, padding included) of a block BuildBlock made.
+size_t BlockDataSize(std::string_view block);
+
 // Checks a received checksum-mode block body (number, complement, N data
 // bytes, Checksum8); the data are body[2, 2 + N). `expectedNumber` counts from
 // 1 without wrapping. Repeat: an intact copy of the block accepted last, which

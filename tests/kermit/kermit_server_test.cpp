@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "protocols/kermit_texts.h"
@@ -241,7 +242,9 @@ TEST_F(KermitServerTest, HostileNamesStayInTheFolder) {
   SaveStringToFile("secret", (dir.path() / "outside").string());
   StartServer();
   const std::vector<std::pair<std::string, std::string>> stored = {
-      {"../../evil", "evil"}, {"/tmp/abs", "abs"}, {"C:\\x", "x"}, {"a\\..\\b", "b"}, {"D:y", "y"},
+      {"../../evil", "evil"}, {"/tmp/abs", "abs"}, {"C:\\x", "x"},
+      {"a\\..\\b", "b"},      {"D:y", "y"},        {"a:C:deep", "deep"},
+      {"C:..\\w:s", "s"},     {"x/C:v", "v"},      {"name:stream", "stream"},
   };
   for (const auto& [sent, kept] : stored) {
     SCOPED_TRACE(sent);
@@ -250,8 +253,9 @@ TEST_F(KermitServerTest, HostileNamesStayInTheFolder) {
     line.SendAcked('Z', 3);
     EXPECT_EQ(LoadFileToString(InFolder(kept)), "data");
   }
-  for (const std::string& sent : {std::string(""), std::string("."), std::string(".."),
-                                  std::string("dir/"), std::string("a\x01")}) {
+  for (const std::string& sent :
+       {std::string(""), std::string("."), std::string(".."), std::string("dir/"),
+        std::string("a\x01"), std::string("C:"), std::string("a:C:"), std::string("C:..")}) {
     SCOPED_TRACE(sent);
     line.Send('F', 1, sent);
     EXPECT_EQ(line.Expect('E', 1).data, "Invalid file name");
@@ -260,12 +264,18 @@ TEST_F(KermitServerTest, HostileNamesStayInTheFolder) {
   }
   line.Send('R', 0, "../outside");
   EXPECT_EQ(line.Expect('E', 0).data, "File does not exist");
+  line.Send('R', 0, "a:C:outside");
+  EXPECT_EQ(line.Expect('E', 0).data, "File does not exist");
+  std::string nameSent;
+  EXPECT_EQ(DownloadFile("a:C:deep", &nameSent), "data");
+  EXPECT_EQ(nameSent, "deep");
 
   std::vector<std::string> inFolder;
   for (const auto& entry : fs::directory_iterator(folder))
     inFolder.push_back(entry.path().filename());
   std::sort(inFolder.begin(), inFolder.end());
-  EXPECT_EQ(inFolder, (std::vector<std::string>{"abs", "b", "evil", "x", "y"}));
+  EXPECT_EQ(inFolder,
+            (std::vector<std::string>{"abs", "b", "deep", "evil", "s", "stream", "v", "x", "y"}));
   std::vector<std::string> inDir;
   for (const auto& entry : fs::directory_iterator(dir.path()))
     inDir.push_back(entry.path().filename());
@@ -364,15 +374,82 @@ TEST_F(KermitServerTest, LostAcknowledgementIsRecoveredByResend) {
   EXPECT_EQ(line.Expect('D', 2).data, "abc");
 }
 
-TEST_F(KermitServerTest, SilentCalculatorIsGivenUp) {
-  StartServer();
+// A calculator that stops answering is given up after 20 time-outs in a row:
+// the kit's last packet goes out again after each of the first 19. Counted on
+// a short deadline; the one-second deadline itself is timed in the receive
+// tests.
+class SilentCalculatorTest : public KermitServerTest {
+ protected:
+  static constexpr std::chrono::milliseconds kDeadline{40};
+
+  void StartServerWithShortDeadline() {
+    SetPortTimeouts(port, 10, 1);  // a read must not outlast the deadline much
+    StartServer();
+    server->SetReceiveDeadline(kDeadline);
+  }
+
+  // The copies of the kit's last packet that arrive until it reports the
+  // time-out.
+  int ResendsUntilGivenUp(char type, int seq) {
+    int resends = 0;
+    auto take = [&](int waitMs) {
+      auto packet = line.Next(waitMs);
+      if (!packet)
+        return false;
+      EXPECT_EQ(packet->type, type);
+      EXPECT_EQ(packet->seq, seq);
+      ++resends;
+      return true;
+    };
+    const size_t reportsBefore = TimedOutReports();
+    const uint32_t start = GetTickCount();
+    while (TimedOutReports() == reportsBefore && GetTickCount() - start < 15000) take(20);
+    EXPECT_EQ(TimedOutReports(), reportsBefore + 1);
+    // The kit writes each resend before it gives up: whatever is still on the
+    // way is already in the line, and nothing follows.
+    while (take(10 * static_cast<int>(kDeadline.count()))) {
+    }
+    return resends;
+  }
+
+  size_t TimedOutReports() const {
+    const auto texts = dialog.Texts();
+    return static_cast<size_t>(std::count(texts.begin(), texts.end(), "Transfer timed out"));
+  }
+
+  void ExpectIdleAgain() {
+    EXPECT_FALSE(dialog.Visible());
+    EXPECT_TRUE(bridge.RunUntil([&] { return !server->Busy(); }, std::chrono::seconds(2)));
+  }
+};
+
+TEST_F(SilentCalculatorTest, ReceiveIsGivenUp) {
+  StartServerWithShortDeadline();
   line.SendAcked('F', 1, "A");
-  int resends = 0;
-  while (line.Next(2500)) ++resends;
-  EXPECT_EQ(resends, 19);
-  EXPECT_TRUE(dialog.Saw("Transfer timed out"));
-  EXPECT_FALSE(dialog.Visible());
-  EXPECT_TRUE(bridge.RunUntil([&] { return !server->Busy(); }, std::chrono::seconds(2)));
+  line.SendAcked('D', 2, "partial");
+  EXPECT_EQ(ResendsUntilGivenUp('Y', 2), 19);
+  ExpectIdleAgain();
+  EXPECT_FALSE(fs::exists(InFolder("A")));
+}
+
+TEST_F(SilentCalculatorTest, SendIsGivenUpAtEveryStage) {
+  SaveStringToFile(ByteString(200, 'x'), InFolder("X"));
+  StartServerWithShortDeadline();
+  // Silent after the R (no answer to S), after the F, and in the middle of
+  // the data.
+  for (int answered = 0; answered < 3; ++answered) {
+    SCOPED_TRACE(answered);
+    line.Send('R', 0, "X");
+    Packet last = line.Expect('S', 0);
+    for (int seq = 0; seq < answered; ++seq) {
+      line.Send('Y', seq);
+      last = line.Expect(seq == 0 ? 'F' : 'D', seq + 1);
+    }
+    EXPECT_EQ(ResendsUntilGivenUp(last.type, last.seq), 19);
+    ExpectIdleAgain();
+    // The server serves the next request afresh.
+    EXPECT_EQ(DownloadFile("X"), ByteString(200, 'x'));
+  }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <mutex>
+#include <vector>
 
 #include "protocols/screen_dump_decoder.h"
 #include "protocols/xmodem_texts.h"
@@ -87,18 +88,44 @@ TEST_P(Capture, TheInitialByteFromTheServerStartsTheFirstDump) {
   EXPECT_TRUE(SameBytes(window.dumps[0], full));
 }
 
-TEST_P(Capture, ADumpThatStallsIsDroppedAndTheNextOneArrivesWhole) {
-  auto thread = StartCapture();
-  Delay(1000);
-  ByteString first = sim::BandedDump(sim::TestPattern());
-  link.line().Write(first.substr(0, 500));  // the cable was pulled mid-dump
-  Delay(2600);
-  ByteString second = sim::RowDump(sim::TestPattern());
-  link.line().Write(second);
-  ASSERT_TRUE(WaitForDumps(1));
-  Close(*thread);
-  ASSERT_EQ(window.dumps.size(), 1u);
-  EXPECT_TRUE(SameBytes(window.dumps[0], second));
+// A pause of more than 2 s inside a dump drops what came before it; shorter
+// pauses, however many, keep the dump whole. The kit sees a pause through
+// 250 ms reads, up to half a second shorter than it was, so the rows keep
+// half a second clear of the limit on both sides.
+TEST_P(Capture, OnlyAPauseOfMoreThanTwoSecondsDropsTheDump) {
+  struct Row {
+    std::vector<int> pausesMs;
+    bool kept;
+  };
+  const std::vector<Row> rows = {
+      {{1500}, true},
+      {{1200, 1200}, true},  // the rule is per pause, not per dump
+      {{3000}, false},
+  };
+  const ByteString first = sim::BandedDump(sim::TestPattern());
+  const ByteString second = sim::RowDump(sim::TestPattern());
+  for (const Row& row : rows) {
+    SCOPED_TRACE(::testing::PrintToString(row.pausesMs));
+    link.Open();
+    const size_t piece = ScreenDumpSize / (row.pausesMs.size() + 1);
+    link.line().Write(first.substr(0, piece));
+    auto thread = StartCapture();
+    for (size_t i = 0; i < row.pausesMs.size(); ++i) {
+      Delay(row.pausesMs[i]);
+      const bool last = i + 1 == row.pausesMs.size();
+      if (!last)
+        link.line().Write(first.substr((i + 1) * piece, piece));
+      else if (row.kept)
+        link.line().Write(first.substr((i + 1) * piece));
+      else
+        link.line().Write(second);  // after a cable pulled mid-dump, a new one
+    }
+    ASSERT_TRUE(WaitForDumps(1));
+    Close(*thread);
+    ASSERT_EQ(window.dumps.size(), 1u);
+    EXPECT_TRUE(SameBytes(window.dumps[0], row.kept ? first : second));
+    window.dumps.clear();
+  }
 }
 
 TEST_P(Capture, StopDuringADumpDiscardsItAndClosesTheLink) {

@@ -228,28 +228,34 @@ TEST_F(BlockSendOnPty, AStopRequestEndsTheSendAfterTheCurrentRead) {
 
 TEST_F(BlockSendOnPty, HandshakeWithoutAStartByteSendsNothing) {
   SetLongTimeouts(link.port);  // each handshake read waits 3 s
+  // Either ends the wait at the first read instead of after six silent ones.
+  constexpr uint32_t kWithinTwoReadsMs = 2 * 3000 + 1000;
   struct Case {
     const char* what;
-    std::string reply;  // after the PC's drain; empty: silence
-    BlockSendEnd end;
+    std::string reply;  // after the PC's drain; empty: a stop request instead
   };
   const Case cases[] = {
-      {"unexpected byte", "A", BlockSendEnd::NoStartByte},
-      {"stop request", "", BlockSendEnd::NoStartByte},
+      {"unexpected byte", "A"},
+      {"stop request", ""},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     host.captions.clear();
+    // The stop is looked at after each read, so it may come at any time.
+    host.stop = c.reply.empty();
+    const uint32_t start = GetTickCount();
     BlockSendEnd end = Run("abc", [&] {
-      Delay(1000);  // the PC has drained its input and waits for the start byte
-      if (c.reply.empty())
-        host.stop = true;
-      else
+      if (!c.reply.empty()) {
+        // Nothing the PC does marks the end of its drain, which would swallow
+        // the byte; the drain takes about 0.2 s.
+        Delay(1000);
         Write(c.reply);
+      }
       EXPECT_EQ(Read(1, 2000), "");
     });
+    EXPECT_LT(GetTickCount() - start, kWithinTwoReadsMs);
     host.stop = false;
-    EXPECT_EQ(end, c.end);
+    EXPECT_EQ(end, BlockSendEnd::NoStartByte);
     EXPECT_TRUE(host.captions.empty());  // the status dialog was not opened
   }
 }
@@ -265,7 +271,7 @@ TEST_F(BlockSendOnPty, CanDuringTheHandshakeIsALinkFailure) {
   SetLongTimeouts(link.port);
   try {
     Run("abc", [&] {
-      Delay(1000);
+      Delay(1000);  // after the PC's drain, as above
       Write(kCan);
     });
     ADD_FAILURE() << "no failure raised";
