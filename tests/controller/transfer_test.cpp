@@ -73,6 +73,32 @@ TEST_P(ControllerTransferTest, RomDownloadSendsTheImageAndClosesTheLink) {
   EXPECT_TRUE(IsPortOpen(port));
 }
 
+TEST_P(ControllerTransferTest, CancelDuringARomDownloadHidesTheDialogAndTheImageStillGoes) {
+  const std::string name = Attach(GetParam());
+  const ByteString image = Bytes(9000, 3);  // several pieces, each with its progress call
+  Write(dir / "os.bin", image);
+  calc->Start({sim::Action::RomLoader()});
+  MakeServer();
+  std::vector<bool> busy;
+  server->FrontEnd.SetBusy = [&](bool b) { busy.push_back(b); };
+  ASSERT_TRUE(server->OpenForRom(name));
+
+  romDialog.CancelWhenShown("bytes");
+  EXPECT_TRUE(server->DownloadRom(dir / "os.bin"));
+  EXPECT_FALSE(romDialog.Visible());
+  // Hidden at the first progress it showed: nothing later reached it.
+  const std::vector<StatusCall> shown = romDialog.Calls();
+  ASSERT_FALSE(shown.empty());
+  EXPECT_NE(shown.back().text.find("bytes"), std::string::npos) << shown.back().text;
+  EXPECT_LT(shown.back().position, shown.back().max) << "the dialog saw the whole image go";
+  EXPECT_EQ(busy, (std::vector<bool>{true, false}));
+  EXPECT_TRUE(server->LastFailure().empty()) << server->LastFailure();
+
+  ASSERT_TRUE(calc->WaitFor(10000));
+  EXPECT_TRUE(calc->result().success) << calc->result().summary;
+  EXPECT_EQ(calc->result().data, image);
+}
+
 INSTANTIATE_TEST_SUITE_P(Wires, ControllerTransferTest, ::testing::Values(Wire::Pty, Wire::Usb),
                          WireName);
 
