@@ -3,10 +3,12 @@
 #include <ctime>
 #include <filesystem>
 #include <memory>
+#include <optional>
 
 #include "cli/pakett_name.h"
 #include "cli/picture_file.h"
 #include "link/port.h"
+#include "protocols/kermit_texts.h"
 #include "protocols/screen_capture.h"
 #include "support/ticks.h"
 
@@ -116,13 +118,21 @@ class ServeCommand::Loop {
     try {
       c_.Connect(cmd_.port_);
       LastReceiveTick.store(GetTickCount());
+      if (!usb && waitingSaid_)
+        s_.Say("The serial port " + cmd_.port_ + " is back.");
+      connectedOnce_ = true;
       waitingSaid_ = false;
       connectFailureSaid_ = false;
     } catch (const std::exception& e) {
       const std::string notice = TakeLinkNotice();
-      if (!usb)
+      if (!usb && !connectedOnce_)
         return s_.Fail(s_.ConnectHelp(cmd_.port_, e.what()));
-      if (notice.empty()) {  // nothing there yet
+      if (!usb) {  // a USB-serial adapter pulled: its device comes back when plugged in
+        if (!waitingSaid_)
+          s_.Say("The serial port " + cmd_.port_ +
+                 " has gone (a USB-serial adapter unplugged?); waiting for it to come back.");
+        waitingSaid_ = true;
+      } else if (notice.empty()) {  // nothing there yet
         if (!waitingSaid_)
           s_.Say("Waiting for the calculator on USB: plug in its cable.");
         waitingSaid_ = true;
@@ -210,21 +220,38 @@ class ServeCommand::Loop {
   }
 
   int Finish(int status) {
-    const bool busy = c_.Kermit() && c_.Kermit()->Busy();
+    // A transfer still on its way; whether the stop cut it shows once the
+    // server has ended (a file saved meanwhile reports its end first).
+    const bool open = s_.appDialog.Visible() && s_.appDialog.Unended();
     c_.StopKermitServer();
+    const bool cut = open && s_.appDialog.Unended();
     if (s_.appDialog.Visible())
       s_.appDialog.Cancel();
     c_.Connect({});
     s_.bridge.SetInterruptHandler({});
     if (status != 0)
       return status;
-    if (stop_ && busy)
-      return s_.Fail("Interrupted during a transfer: a file being received was not saved.");
+    if (stop_ && cut)
+      return s_.Fail("Interrupted during a transfer: " + CutTransfer(s_.appDialog.Caption()));
     if (cmd_.once_ && !failures_.empty())
       return s_.Fail(failures_.front());
     if (stop_)
       s_.Say("Stopped.");
     return 0;
+  }
+
+  static std::string CutTransfer(const std::string& caption) {
+    auto named = [&caption](const char* prefix) -> std::optional<std::string> {
+      const std::string start = prefix;
+      if (caption.compare(0, start.size(), start) != 0)
+        return std::nullopt;
+      return caption.substr(start.size());
+    };
+    if (auto name = named(kermit::kReceiving))
+      return *name + " was being received and was not saved.";
+    if (auto name = named(kermit::kSending))
+      return *name + " was being sent and did not finish: ask for it again on the calculator.";
+    return caption + " did not finish.";
   }
 
   void ForceProbe() { LastReceiveTick.store(GetTickCount() - kSilenceBeforeProbeMs - 1); }
@@ -239,6 +266,7 @@ class ServeCommand::Loop {
   bool busySeen_ = false;
   bool waitingSaid_ = false;
   bool connectFailureSaid_ = false;
+  bool connectedOnce_ = false;
   int exchanges_ = 0;
   std::vector<std::string> failures_;
 };

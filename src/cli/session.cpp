@@ -30,6 +30,8 @@ std::string SerialPortsHere() {
 
 void TrackingStatusDialog::Start(const std::string& caption, bool showCancel) {
   started_ = true;
+  unended_ = true;
+  caption_ = caption;
   problem_.clear();
   ConsoleStatusDialog::Start(caption, showCancel);
 }
@@ -38,6 +40,8 @@ void TrackingStatusDialog::UpdateProgress(const std::string& text, int kind, int
                                           int extra) {
   if (Visible() && (kind == kMessage) && !text.empty())
     problem_ = OneLine(text);
+  if (kind == kEnded)
+    unended_ = false;
   ConsoleStatusDialog::UpdateProgress(text, kind, position, max, extra);
 }
 

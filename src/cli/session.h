@@ -14,7 +14,8 @@
 namespace tessel::cli {
 
 // The application's status dialog, remembering whether the transfer it shows
-// reported a problem (any plain message between its start and its end).
+// reported a problem (any plain message between its start and its end), and
+// whether that transfer has reached its end.
 class TrackingStatusDialog : public ConsoleStatusDialog {
  public:
   using ConsoleStatusDialog::ConsoleStatusDialog;
@@ -25,8 +26,16 @@ class TrackingStatusDialog : public ConsoleStatusDialog {
   const std::string& Problem() const { return problem_; }  // the last message, or empty
   void Forget();
 
+  // The caption of the last transfer started ("Receiving NAME", ...).
+  const std::string& Caption() const { return caption_; }
+  // A transfer was started and its end-of-transfer call has not come: a
+  // received file is saved, and a sent one acknowledged, before that call.
+  bool Unended() const { return unended_; }
+
  private:
   bool started_ = false;
+  bool unended_ = false;
+  std::string caption_;
   std::string problem_;
 };
 

@@ -113,18 +113,95 @@ TEST_F(CliTest, ServeWaitsForTheCalculatorAndAgainAfterAnUnplug) {
       << "said more than once while waiting the first time";
 }
 
-TEST_F(CliTest, CtrlCDuringAReceiveStopsCleanlyAndWritesNothing) {
+// Ctrl-C in the middle of a Kermit transfer either way: the message names
+// what was cut off, and nothing half-written is left on either side.
+struct CutTransfer {
+  bool pcSends;
+  const char* said;
+};
+
+void PrintTo(const CutTransfer& c, std::ostream* out) {
+  *out << (c.pcSends ? "the PC sends" : "the PC receives");
+}
+
+class ServeCutTest : public CliTest, public ::testing::WithParamInterface<CutTransfer> {};
+
+TEST_P(ServeCutTest, CtrlCDuringATransferSaysWhatWasCutAndWritesNothing) {
+  const CutTransfer c = GetParam();
   const std::string port = Attach(Wire::Pty, 9600);  // about 1 KB/s: long enough to interrupt
-  WriteFile(calcDir() + "/BIG.PRG", std::string(40000, 'b'));
-  calc->Start({sim::Action::SendFiles({calcDir() + "/BIG.PRG"})});
+  const std::string big(40000, 'b');
+  if (c.pcSends) {
+    WriteFile(pc() + "/BIG.PRG", big);
+    calc->Start({sim::Action::GetFile("BIG.PRG", calcDir())});
+  } else {
+    WriteFile(dir / "BIG.PRG", big);
+    calc->Start({sim::Action::SendFiles({dir / "BIG.PRG"})});
+  }
   auto serve = Run({"serve", "--port", port, "--folder", pc()});
-  ASSERT_TRUE(serve->WaitForOutput("Receiving BIG.PRG: 2", 30000)) << serve->Out() << serve->Err();
+  const std::string progress = std::string(c.pcSends ? "Sending" : "Receiving") + " BIG.PRG: 2";
+  ASSERT_TRUE(serve->WaitForOutput(progress, 30000)) << serve->Out() << serve->Err();
   serve->Interrupt();
   EXPECT_EQ(serve->Wait(10000), 1);
-  EXPECT_NE(serve->Err().find("Interrupted during a transfer"), std::string::npos) << serve->Err();
-  EXPECT_TRUE(FilesIn(pc()).empty());  // nothing half-written, no temporary left
+  EXPECT_NE(serve->Err().find(std::string("Interrupted during a transfer: BIG.PRG ") + c.said),
+            std::string::npos)
+      << serve->Err();
   ASSERT_TRUE(calc->WaitFor(30000));
   EXPECT_FALSE(calc->result().success);
+  // Nothing half-written, no temporary left.
+  EXPECT_EQ(FilesIn(pc()),
+            c.pcSends ? std::vector<std::string>{"BIG.PRG"} : std::vector<std::string>{});
+  EXPECT_TRUE(FilesIn(calcDir()).empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Directions, ServeCutTest,
+    ::testing::Values(CutTransfer{false, "was being received and was not saved"},
+                      CutTransfer{true, "was being sent and did not finish"}),
+    [](const auto& info) { return std::string(info.param.pcSends ? "PcSends" : "PcReceives"); });
+
+TEST_F(CliTest, CtrlCAfterAFileWasSavedIsAPlainStop) {
+  const std::string port = Attach(Wire::Pty);
+  WriteFile(calcDir() + "/ONE", "first");
+  calc->Start({sim::Action::SendFiles({calcDir() + "/ONE"})});
+  auto serve = Run({"serve", "--port", port, "--folder", pc()});
+  ASSERT_TRUE(calc->WaitFor(30000));
+  EXPECT_TRUE(calc->result().success) << calc->result().summary;
+  serve->Interrupt();
+  EXPECT_EQ(serve->Wait(10000), 0) << serve->Err();
+  EXPECT_EQ(serve->Err(), "");
+  EXPECT_NE(serve->Out().find("Stopped."), std::string::npos) << serve->Out();
+  EXPECT_EQ(ReadFile(pc() + "/ONE"), "first");
+}
+
+// A USB-serial adapter seen by a stable name (as udev's /dev/serial/by-id
+// links give it), pulled out after a transfer and plugged in again.
+TEST_F(CliTest, ServeOnASerialPortThatGoesWaitsForItToComeBack) {
+  const std::string byId = dir / "ttyCALC";
+  auto plugIn = [&](const std::string& file, const std::string& text) {
+    Attach(Wire::Pty);
+    std::filesystem::create_symlink(calc->PortName(), byId);
+    WriteFile(calcDir() + "/" + file, text);
+    calc->Start({sim::Action::SendFiles({calcDir() + "/" + file})});
+  };
+  plugIn("ONE", "first");
+  auto serve = Run({"serve", "--port", byId, "--folder", pc()});
+  ASSERT_TRUE(calc->WaitFor(30000));
+  EXPECT_TRUE(calc->result().success) << calc->result().summary;
+
+  std::filesystem::remove(byId);
+  calc.reset();  // the pty goes away with its calculator
+  ASSERT_TRUE(serve->WaitForOutput("has gone", 15000)) << serve->Out() << serve->Err();
+  EXPECT_EQ(serve->Wait(0), -1) << "ended instead of waiting: " << serve->Err();
+
+  plugIn("TWO", "second");
+  ASSERT_TRUE(calc->WaitFor(30000));
+  EXPECT_TRUE(calc->result().success) << calc->result().summary;
+  EXPECT_TRUE(serve->WaitForOutput("is back", 5000)) << serve->Out();
+
+  serve->Interrupt();
+  EXPECT_EQ(serve->Wait(20000), 0) << serve->Err();
+  EXPECT_EQ(ReadFile(pc() + "/ONE"), "first");
+  EXPECT_EQ(ReadFile(pc() + "/TWO"), "second");
 }
 
 TEST_F(CliTest, ServeOnAPortThatIsNotThereSaysWhich) {
