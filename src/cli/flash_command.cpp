@@ -43,11 +43,15 @@ int FlashCommand::Run(Session& s) {
 
   // The stream cannot stop half-way without leaving the calculator without a
   // system: the first Ctrl-C only explains, a second one ends the program.
-  s.bridge.SetInterruptHandler([&s] {
+  // Both may have come before this runs: the second then ends it here.
+  int interrupts = 0;
+  s.bridge.SetInterruptHandler([&s, &interrupts] {
+    ::signal(SIGINT, SIG_DFL);
+    if (++interrupts > 1)
+      ::raise(SIGINT);
     s.Say(
         "\nThe image is still being written and cannot be stopped safely; press Ctrl-C again "
         "to abandon it (the calculator then needs the image again).");
-    ::signal(SIGINT, SIG_DFL);
   });
   const bool sent = s.controller.DownloadRom(image);
   s.bridge.SetInterruptHandler({});

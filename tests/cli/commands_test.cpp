@@ -1,11 +1,22 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <csignal>
+
 #include "cli_fixture.h"
+#include "testlib/pty_pair.h"
 
 namespace tessel::testing {
 namespace {
 
 class CommandTest : public CliTest, public ::testing::WithParamInterface<Wire> {};
+
+// What the loader receives: the image's length, 4 bytes little-endian, then the image.
+std::string RomStreamOf(const std::string& image) {
+  std::string stream;
+  for (int i = 0; i < 4; ++i) stream += static_cast<char>((image.size() >> (8 * i)) & 0xFF);
+  return stream + image;
+}
 
 // A Pakett whose ninth byte gives the length of the name that follows.
 std::string PakettNamed(const std::string& name) {
@@ -84,6 +95,81 @@ TEST_F(CliTest, CtrlCWhileWaitingForAPakettCancelsIt) {
   EXPECT_NE(receive->Err().find("Interrupted"), std::string::npos) << receive->Err();
   EXPECT_TRUE(FilesIn(pc()).empty());
 }
+
+TEST_F(CliTest, CtrlCDuringAReceiveCancelsItAndSavesNothing) {
+  const std::string port = Attach(Wire::Pty, 9600);  // about 1 KB/s: long enough to interrupt
+  WriteFile(dir / "pakett.bin", PakettNamed("GAME") + std::string(8000, 'g'));
+  calc->Start({sim::Action::SendPakett(dir / "pakett.bin")});
+  auto receive = Run({"receive", "--port", port, "--out", pc()});
+  ASSERT_TRUE(receive->WaitForOutput("bytes", 15000)) << receive->Out() << receive->Err();
+  receive->Interrupt();
+  EXPECT_EQ(receive->Wait(10000), 1);
+  EXPECT_NE(receive->Err().find("Interrupted: the receive was cancelled and nothing was saved"),
+            std::string::npos)
+      << receive->Err();
+  EXPECT_TRUE(FilesIn(pc()).empty());
+  ASSERT_TRUE(calc->WaitFor(15000));
+  EXPECT_FALSE(calc->result().success);
+  EXPECT_NE(calc->result().summary.find("the PC cancelled the transfer"), std::string::npos)
+      << calc->result().summary;
+}
+
+// A flash interrupted once its progress shows. The loader is played by the
+// test on a bare pty, which takes the image only as fast as the test reads
+// it, as a serial cable paces the kit's writes.
+struct FlashInterrupt {
+  int ctrlCs;
+  int status;       // 128 + SIGINT: ended by the signal
+  bool imageWhole;  // the loader got the whole image
+};
+
+void PrintTo(const FlashInterrupt& c, std::ostream* out) {
+  *out << c.ctrlCs << " Ctrl-C";
+}
+
+class FlashInterruptTest : public CliTest, public ::testing::WithParamInterface<FlashInterrupt> {};
+
+TEST_P(FlashInterruptTest, OneCtrlCOnlyExplainsASecondEndsTheFlash) {
+  const FlashInterrupt c = GetParam();
+  PtyPair cable;
+  std::string image(256 * 1024, '\0');
+  for (size_t i = 0; i < image.size(); ++i) image[i] = static_cast<char>(i * 13 + i / 256);
+  WriteFile(dir / "os.bin", image);
+  auto flash = Run({"flash", "--port", cable.slaveName(), "--yes", dir / "os.bin"});
+
+  // The kit fills the line's buffer; a little more is taken until a progress line shows.
+  std::string got;
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  while (!flash->WaitForOutput(" bytes (", 0)) {
+    ASSERT_LT(std::chrono::steady_clock::now(), deadline) << flash->Out() << flash->Err();
+    got += cable.Read(4096, 100);
+  }
+  flash->Interrupt();
+  ASSERT_TRUE(flash->WaitForOutput("cannot be stopped safely; press Ctrl-C again", 5000))
+      << flash->Out() << flash->Err();
+  if (c.ctrlCs == 2)
+    flash->Interrupt();
+  int status = -1;
+  while (status == -1 && std::chrono::steady_clock::now() < deadline + std::chrono::seconds(10)) {
+    got += cable.Read(64 * 1024, 100);
+    status = flash->Wait(0);
+  }
+  got += cable.ReadAvailable();
+  EXPECT_EQ(status, c.status) << flash->Out() << flash->Err();
+  const std::string stream = RomStreamOf(image);
+  EXPECT_EQ(got == stream, c.imageWhole) << got.size() << " of " << stream.size() << " bytes";
+  EXPECT_EQ(stream.compare(0, got.size(), got), 0) << "what arrived differs from the image";
+  if (c.imageWhole) {
+    EXPECT_NE(flash->Out().find("was sent"), std::string::npos) << flash->Out();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Interrupts, FlashInterruptTest,
+                         ::testing::Values(FlashInterrupt{1, 0, true},
+                                           FlashInterrupt{2, 128 + SIGINT, false}),
+                         [](const auto& info) {
+                           return std::string(info.param.ctrlCs == 1 ? "Once" : "Twice");
+                         });
 
 TEST_F(CliTest, CtrlCDuringACaptureDropsThePartialScreen) {
   const std::string port = Attach(Wire::Pty);
