@@ -45,8 +45,10 @@ CliProcess::~CliProcess() {
     ::kill(pid_, SIGKILL);
     Wait(5000);
   }
-  outReader_.join();
-  errReader_.join();
+  if (outReader_.joinable())
+    outReader_.join();
+  if (errReader_.joinable())
+    errReader_.join();
 }
 
 void CliProcess::Collect(int fd, std::string& into) {
@@ -80,6 +82,9 @@ int CliProcess::Wait(int timeoutMs) {
     int raw = 0;
     pid_t done = ::waitpid(pid_, &raw, WNOHANG);
     if (done == pid_) {
+      // Everything it wrote is collected before its status counts.
+      outReader_.join();
+      errReader_.join();
       status_ = WIFEXITED(raw) ? WEXITSTATUS(raw) : 128 + WTERMSIG(raw);
       return status_;
     }
