@@ -5,6 +5,7 @@
 
 #include "cli/capture_command.h"
 #include "cli/flash_command.h"
+#include "cli/present_command.h"
 #include "cli/receive_command.h"
 #include "cli/serve_command.h"
 #include "link/usb_id.h"
@@ -24,6 +25,7 @@ int RunCliCommandLine(int argc, char** argv, std::ostream& out, std::ostream& er
   commands.push_back(std::make_unique<ReceiveCommand>());
   commands.push_back(std::make_unique<FlashCommand>());
   commands.push_back(std::make_unique<CaptureCommand>());
+  commands.push_back(std::make_unique<PresentCommand>());
   std::vector<std::pair<CLI::App*, Command*>> chosen;
   for (auto& command : commands) chosen.emplace_back(command->Add(app), command.get());
 

@@ -200,6 +200,17 @@ TEST_F(CliTest, UsageErrorsExitWithTwo) {
   EXPECT_NE(out.find("--out"), std::string::npos);
 }
 
+TEST_F(CliTest, PresentTellsWhetherACalculatorIsOnUsb) {
+  std::string out;
+  EXPECT_EQ(RunToEnd({"present"}, &out), 1) << out;
+  Attach(Wire::Usb);
+  EXPECT_EQ(RunToEnd({"present"}, &out), 0) << out;
+  EXPECT_NE(out.find("A calculator is plugged in on USB."), std::string::npos) << out;
+  calc->Unplug();
+  EXPECT_EQ(RunToEnd({"present"}, &out), 1) << out;
+  EXPECT_NE(out.find("No calculator is plugged in on USB"), std::string::npos) << out;
+}
+
 TEST_F(CliTest, NoCalculatorOnUsbNamesTheUdevRule) {
   std::string out, err;
   EXPECT_EQ(RunToEnd({"receive", "--wait", "0"}, &out, &err), 1);
