@@ -2,6 +2,7 @@
 
 #include <dirent.h>
 
+#include "link/link_helpers.h"
 #include "support/ticks.h"
 
 namespace tessel::soak {
@@ -12,7 +13,12 @@ void SoakDialog::Start(const std::string& caption, bool) {
   SetVisible(true);
 }
 
-void SoakDialog::UpdateProgress(const std::string& text, int kind, int, int, int) {
+void SoakDialog::UpdateProgress(const std::string& text, int kind, int position, int, int) {
+  if (kind == kProgress && position > furthest_) {
+    furthest_ = position;
+    if (OnStep)
+      OnStep();
+  }
   if (kind == 3) {
     ++ends_;
     SetVisible(false);

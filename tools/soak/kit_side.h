@@ -4,6 +4,8 @@
 // count that shows a leaked thread.
 
 #include <atomic>
+#include <cstdint>
+#include <functional>
 #include <mutex>
 #include <string>
 
@@ -14,6 +16,10 @@ namespace tessel::soak {
 
 class SoakDialog : public StatusDialog {
  public:
+  // Called on a step forward: a progress call with more data moved than any
+  // before it in this dialog's life.
+  std::function<void()> OnStep;
+
   void Start(const std::string& caption, bool showCancel) override;
   void UpdateProgress(const std::string& text, int kind, int position, int max, int extra) override;
   std::string LastText() const;
@@ -23,6 +29,7 @@ class SoakDialog : public StatusDialog {
   mutable std::mutex mutex_;
   std::string lastText_;
   std::atomic<int> ends_{0};
+  int64_t furthest_ = -1;
 };
 
 // Opens the link by name, retrying while the device is away (a cable being

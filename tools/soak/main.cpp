@@ -1,6 +1,9 @@
 // tessel-soak: transfers between the kit's core and the virtual calculator
 // through a noisy, stalling and unplugged cable, and a table of how each
-// ended. Exit status 1 when any transfer was corrupted, misreported or hung.
+// ended. Exit status 1 when any transfer was corrupted, misreported or hung,
+// or failed on a line good enough to lose nothing (clean, 1/1000, 3/1000).
+// The long form reports, and does not fail on, the damaged Kermit packets the
+// one-character block check lets through: no receive can catch them all.
 //
 //   tessel-soak                 the short form (a few transfers per row)
 //   tessel-soak --long          every protocol, profile and cable, 5 each
@@ -27,7 +30,15 @@ using namespace tessel::soak;
 
 namespace {
 
-constexpr uint32_t kTrialWatchdogMs = 240000;
+// The trials judge a hang themselves; the watchdog only ends a soak whose
+// trial could not (a side that does not return at all).
+constexpr uint32_t kWatchdogGraceMs = 60000;
+constexpr size_t kShortSize = 1000;
+constexpr size_t kLongSize = 3000;
+constexpr size_t kRomSize = 20000;
+// Enough Kermit data packets in the rows that must lose nothing for the
+// one-character check's limit to show as what it is: about 450 a transfer.
+constexpr size_t kLongKermitSize = 32 * 1024;
 
 struct Plan {
   Protocol protocol;
@@ -36,9 +47,9 @@ struct Plan {
   bool hardened = true;
 };
 
-const Profile kClean{"clean"};
-const Profile kNoise1{"noise 1/1000", 0.001};
-const Profile kNoise3{"noise 3/1000", 0.003};
+const Profile kClean{"clean", 0, false, false, true};
+const Profile kNoise1{"noise 1/1000", 0.001, false, false, true};
+const Profile kNoise3{"noise 3/1000", 0.003, false, false, true};
 const Profile kNoise10{"noise 1/100", 0.01};
 const Profile kStall{"stall 2.5 s", 0, true};
 const Profile kUnplug{"unplug 1.5 s", 0, false, true};
@@ -65,15 +76,32 @@ std::vector<Plan> LongPlan(int trials) {
   return plan;
 }
 
-std::atomic<uint32_t> trialStart{0};
-std::atomic<bool> inTrial{false};
+size_t TransferSize(const Plan& p, bool longForm) {
+  if (p.protocol == Protocol::Rom)
+    return kRomSize;
+  if (!longForm)
+    return kShortSize;
+  // Only the calculator's Kermit packets meet the noise with no check beyond
+  // their own one character (the kit's replies are short, and XModem's
+  // blocks carry a checksum or CRC of their own). At 1/100 a large file
+  // mostly runs out of retries first, after many minutes.
+  if (p.protocol == Protocol::KermitUp && p.hardened && p.profile.mustComplete &&
+      p.profile.rate > 0)
+    return kLongKermitSize;
+  return kLongSize;
+}
+
+std::atomic<uint32_t> trialLimitMs{0};
 
 void Watchdog() {
   for (;;) {
     std::this_thread::sleep_for(std::chrono::seconds(1));
-    if (inTrial && GetTickCount() - trialStart > kTrialWatchdogMs) {
-      std::fprintf(stderr, "\ntessel-soak: a transfer hung for %u s; giving up\n",
-                   kTrialWatchdogMs / 1000);
+    const uint32_t waiting = CurrentWaitMs(), limit = trialLimitMs.load();
+    if (waiting > limit + kWatchdogGraceMs) {
+      std::fprintf(stderr,
+                   "\ntessel-soak: a transfer waited %u s for a step forward (its time-outs allow "
+                   "%u s) and its trial did not end; giving up\n",
+                   waiting / 1000, limit / 1000);
       std::_Exit(3);
     }
   }
@@ -121,12 +149,12 @@ int main(int argc, char** argv) {
     }
   }
 
-  if (packetsOnly) {
-    std::cout << "Damaged Kermit packets taken by the kit's receive (no cable, one packet at a "
-                 "time)\n";
-    PrintPacketStreamTable(std::cout, longForm ? 200000 : 20000, seed);
+  std::cout << "Damaged Kermit packets taken by the kit's receive (no cable, one packet at a "
+               "time)\n";
+  const ThroughRates through = PrintPacketStreamTable(std::cout, longForm ? 200000 : 20000, seed);
+  if (packetsOnly)
     return 0;
-  }
+  std::cout << std::endl;
 
   HeadlessUiBridge bridge;
   InstallUiBridge(&bridge);
@@ -138,11 +166,6 @@ int main(int argc, char** argv) {
   const std::string work = pattern;
   std::thread(Watchdog).detach();
 
-  std::cout << "Damaged Kermit packets taken by the kit's receive (no cable, one packet at a "
-               "time)\n";
-  PrintPacketStreamTable(std::cout, longForm ? 200000 : 20000, seed);
-  std::cout << std::endl;
-
   Tally tally, compare;
   const std::vector<Plan> plan = longForm ? LongPlan(trials) : ShortPlan();
   uint64_t n = seed * 100000;
@@ -150,19 +173,26 @@ int main(int argc, char** argv) {
     for (const Plan& p : plan) {
       if (!Applies(p.protocol, p.profile) || (!only.empty() && ProtocolName(p.protocol) != only))
         continue;
+      RowRules rules;
+      rules.mustComplete = p.profile.mustComplete;
+      rules.waitLimitMs = WaitLimitMs(p.protocol, p.profile);
+      if (p.protocol == Protocol::KermitUp && p.profile.rate > 0) {
+        const auto figure = through.find(
+            {p.profile.rate, p.hardened ? Hardening::PacketEndAndDataField : Hardening::None});
+        rules.throughPerPacket = figure == through.end() ? 0 : figure->second;
+        rules.checkLimitReported = longForm;
+      }
+      trialLimitMs = rules.waitLimitMs;
       for (int i = 0; i < p.trials; ++i) {
-        const size_t size = p.protocol == Protocol::Rom ? 20000 : longForm ? 3000 : 1000;
-        Trial trial{p.protocol, cable, p.profile, ++n, size};
+        Trial trial{p.protocol, cable, p.profile, ++n, TransferSize(p, longForm)};
         SetHardening(p.hardened ? Hardening::PacketEndAndDataField : Hardening::None);
-        trialStart = GetTickCount();
-        inTrial = true;
+        const uint32_t start = GetTickCount();
         Outcome outcome = RunTrial(trial, work, bridge);
-        inTrial = false;
         SetHardening(Hardening::PacketEndAndDataField);
-        double seconds = (GetTickCount() - trialStart) / 1000.0;
-        std::string name = ProtocolName(p.protocol) + (p.hardened ? "" : " (no hardening)");
+        const double seconds = (GetTickCount() - start) / 1000.0;
         (p.hardened ? tally : compare)
-            .Add(name, CableName(cable) + " " + p.profile.name, outcome, seconds);
+            .Add(ProtocolName(p.protocol), CableName(cable) + " " + p.profile.name, rules, outcome,
+                 seconds);
         std::cerr << (outcome.verdict == Verdict::Completed       ? '.'
                       : outcome.verdict == Verdict::FailedCleanly ? 'f'
                                                                   : '!')
@@ -174,7 +204,13 @@ int main(int argc, char** argv) {
   std::error_code ec;
   std::filesystem::remove_all(work, ec);
 
-  std::cout << "Transfers (corrupted, misreported and hung must be 0)\n";
+  std::cout << "Transfers (corrupted, misreported and hung must be 0; failed too where marked *)\n"
+               "wait s: the longest a transfer waited for its next step forward; beyond limit s,\n"
+               "which the time-outs of the kit and the calculator allow, it counts as hung.\n";
+  if (longForm)
+    std::cout << "corrupted+: the Kermit block check is one character, fixed by the PC's "
+                 "Send-Init;\nthe damaged packets it lets through are reported here, not "
+                 "failed.\n";
   tally.Print(std::cout, reasons);
   if (longForm) {
     std::cout << "\nFor comparison, the Kermit receive without its hardening\n";

@@ -82,17 +82,16 @@ StreamCounts RunPacketStream(double rate, Hardening hardening, int64_t packets, 
   return counts;
 }
 
-int64_t PrintPacketStreamTable(std::ostream& out, int64_t packets, uint64_t seed) {
+ThroughRates PrintPacketStreamTable(std::ostream& out, int64_t packets, uint64_t seed) {
   char line[200];
   std::snprintf(line, sizeof line, "%-12s %-14s %10s %10s %10s %16s\n", "error rate", "hardening",
                 "packets", "damaged", "accepted", "damaged accepted");
   out << line;
-  int64_t through = 0;
+  ThroughRates through;
   for (double rate : {0.001, 0.003, 0.01}) {
     for (Hardening h : {Hardening::PacketEndAndDataField, Hardening::PacketEnd, Hardening::None}) {
       StreamCounts c = RunPacketStream(rate, h, packets, seed);
-      if (h == Hardening::PacketEndAndDataField)
-        through += c.damagedAccepted;
+      through[{rate, h}] = static_cast<double>(c.damagedAccepted) / static_cast<double>(c.sent);
       std::snprintf(line, sizeof line, "%-12s %-14s %10lld %10lld %10lld %16lld\n",
                     rate == 0.001   ? "1/1000"
                     : rate == 0.003 ? "3/1000"

@@ -7,7 +7,9 @@
 // byte after the packet, and with that and the check of the data field.
 
 #include <cstdint>
+#include <map>
 #include <ostream>
+#include <utility>
 
 namespace tessel::soak {
 
@@ -25,8 +27,10 @@ void SetHardening(Hardening hardening);
 
 StreamCounts RunPacketStream(double rate, Hardening hardening, int64_t packets, uint64_t seed);
 
-// The table for the given rates, each hardening; returns damaged packets
-// taken with the full hardening (the kit's own setting).
-int64_t PrintPacketStreamTable(std::ostream& out, int64_t packets, uint64_t seed);
+// The damaged packets a receive took per packet sent, by error rate and hardening.
+using ThroughRates = std::map<std::pair<double, Hardening>, double>;
+
+// The table for the rates the soak's lines use, each hardening; returns its figures.
+ThroughRates PrintPacketStreamTable(std::ostream& out, int64_t packets, uint64_t seed);
 
 }  // namespace tessel::soak

@@ -19,21 +19,36 @@ enum class Verdict {
 
 struct Outcome {
   Verdict verdict = Verdict::Completed;
-  std::string detail;  // the reason shown, or what went wrong
+  std::string detail;          // the reason shown, or what went wrong
+  uint32_t longestWaitMs = 0;  // the longest stretch without a step forward
+  int64_t dataPackets = 0;     // Kermit "D" packets of a file that reached its end
+};
+
+// What a row must show to pass.
+struct RowRules {
+  bool mustComplete = false;  // a line this good must lose nothing: a clean failure is bad too
+  // Corruption the one-character Kermit check lets through is counted and set
+  // against the packet table's figure instead of failing the run.
+  bool checkLimitReported = false;
+  double throughPerPacket = 0;  // damaged packets the packet table saw taken, per packet sent
+  uint32_t waitLimitMs = 0;     // beyond this without a step forward, a transfer hangs
 };
 
 struct Row {
+  RowRules rules;
   int tried = 0, completed = 0, failed = 0, corrupted = 0, misreported = 0, hung = 0;
-  double seconds = 0;
+  double seconds = 0, maxSeconds = 0;
+  uint32_t longestWaitMs = 0;
+  int64_t dataPackets = 0;
   std::vector<std::string> problems;   // first few details of bad outcomes
   std::map<std::string, int> reasons;  // reasons of clean failures, counted
-  bool Bad() const { return corrupted + misreported + hung > 0; }
+  bool Bad() const;
 };
 
 class Tally {
  public:
-  void Add(const std::string& protocol, const std::string& profile, const Outcome& outcome,
-           double seconds);
+  void Add(const std::string& protocol, const std::string& line, const RowRules& rules,
+           const Outcome& outcome, double seconds);
   bool Bad() const;
   void Print(std::ostream& out, bool reasons) const;
 

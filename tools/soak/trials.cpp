@@ -1,5 +1,7 @@
 #include "trials.h"
 
+#include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -13,6 +15,7 @@
 #include "protocols/rom_sender.h"
 #include "protocols/screen_capture.h"
 #include "protocols/xmodem_receiver.h"
+#include "sim/kermit_packet.h"
 #include "sim/line.h"
 #include "sim/virtual_calculator.h"
 #include "support/files.h"
@@ -26,10 +29,53 @@ using std::chrono::milliseconds;
 
 constexpr int kStallMs = 2500;   // longer than a Kermit receive and a dump's pause allow
 constexpr int kUnplugMs = 1500;  // the cable is out this long
-constexpr int kTransferLimitMs = 120000;
-constexpr int kStopLimitMs = 3000;  // a stopped server or capture ends within this
-constexpr int kRxAfterMs = 20000;   // the receiver's own time-outs after the sender gave up
+constexpr int kReopenMs = 2 * kUnplugMs + 500;  // Serve's attempts to open the link again
+constexpr int kStopLimitMs = 3000;              // a stopped server or capture ends within this
+constexpr int kDumpWaitMs = 3000;  // a dump that paused is dropped after 2 s: wait that long
+constexpr int kSlackMs = 5000;     // opening the link, starting and stopping the kit's side
 constexpr uint8_t kFill = 0x1A;
+
+// The kit's own time-outs, as its protocols have them.
+constexpr int kKitKermitGiveUpMs = 20 * 1000;  // Kermit: 20 time-outs of 1 s in a row
+constexpr int kKitXmodemBlockMs = 6 * 1000;  // XModem receive: 6 bad headers or empty reads of 1 s
+constexpr int kKitBlockTryMs = 1000 + 800;   // block send: a read of 1 s, a pause of 0.8 s
+constexpr int kKitBlockTries = 6;
+constexpr int kKitBlockEndMs = 5 * 1000;  // block send: 5 rounds of EOT and a 1 s read
+constexpr int kKitRomStallMs = 10000;     // the image stream: a link that takes nothing this long
+constexpr int kKitDumpGapMs = 2000;       // screen capture: a pause this long ends a dump
+
+sim::Timing SoakTiming() {
+  sim::Timing timing;
+  timing.startWaitMs = 10000;
+  timing.packetTimeoutMs = 1500;
+  timing.maxRetries = 10;
+  timing.xmodemReplyMs = 3000;
+  timing.startByteEveryMs = 1000;
+  timing.romQuietMs = 3000;
+  return timing;
+}
+
+// The running trial's steps forward; read by the watchdog's thread.
+std::atomic<uint32_t> lastStepTick{0};
+std::atomic<bool> stepping{false};
+
+class Steps {
+ public:
+  Steps() {
+    lastStepTick.store(GetTickCount());
+    stepping.store(true);
+  }
+  ~Steps() { stepping.store(false); }
+  void Step() {
+    longestMs_ = Longest();
+    lastStepTick.store(GetTickCount());
+  }
+  uint32_t Waiting() const { return GetTickCount() - lastStepTick.load(); }
+  uint32_t Longest() const { return std::max(longestMs_, Waiting()); }
+
+ private:
+  uint32_t longestMs_ = 0;
+};
 
 ByteString Content(size_t size, uint64_t seed) {
   std::mt19937_64 random(seed);
@@ -91,7 +137,12 @@ bool PcSends(Protocol p) {
 class TrialRun {
  public:
   TrialRun(const Trial& trial, const fs::path& dir, HeadlessUiBridge& bridge)
-      : t_(trial), dir_(dir), bridge_(bridge) {}
+      : t_(trial),
+        dir_(dir),
+        bridge_(bridge),
+        limitMs_(WaitLimitMs(trial.protocol, trial.profile)) {
+    dialog_.OnStep = [this] { steps_.Step(); };
+  }
 
   ~TrialRun() {
     ClosePort(port_);
@@ -104,6 +155,18 @@ class TrialRun {
     fs::create_directories(dir_ / "calc");
     content_ = Content(t_.size, t_.seed);
     MakeCalculator();
+    Outcome outcome = Transfer();
+    outcome.longestWaitMs = steps_.Longest();
+    // Only a file that reached its end can be kept damaged.
+    const bool ended =
+        outcome.verdict == Verdict::Completed || outcome.verdict == Verdict::Corrupted;
+    if (t_.protocol == Protocol::KermitUp && ended)
+      outcome.dataPackets = DataPackets(content_);
+    return outcome;
+  }
+
+ private:
+  Outcome Transfer() {
     switch (t_.protocol) {
       case Protocol::KermitUp:
         return KermitUp();
@@ -121,7 +184,29 @@ class TrialRun {
     return Done();
   }
 
- private:
+  // The "D" packets the calculator sends for the file, each once.
+  static int64_t DataPackets(const ByteString& file) {
+    const sim::kermit::Params pc = sim::kermit::ParseSendInit(KermitSendInit);
+    int64_t packets = 0;
+    for (size_t pos = 0; !sim::kermit::EncodeData(file, pos, pc.maxl - 3).empty();) ++packets;
+    return packets;
+  }
+
+  // Whether the transfer has waited longer for a step forward than the
+  // time-outs allow.
+  bool Stuck() const { return steps_.Waiting() > limitMs_; }
+
+  // Serves hand-overs until `done`, or until the transfer is stuck; `done`.
+  bool Await(const std::function<bool()>& done) {
+    bridge_.RunUntil([&] { return done() || Stuck(); }, std::chrono::hours(24));
+    return done();
+  }
+
+  std::string StuckFor() const {
+    return "nothing moved on for " + std::to_string(steps_.Waiting() / 1000) +
+           " s, where the time-outs allow " + std::to_string(limitMs_ / 1000) + " s";
+  }
+
   void MakeCalculator() {
     sim::Faults f;
     f.seed = t_.seed;
@@ -139,13 +224,6 @@ class TrialRun {
       f.unplugAfterBytes = mark;
       f.replugAfterMs = kUnplugMs;
     }
-    sim::Timing timing;
-    timing.startWaitMs = 10000;
-    timing.packetTimeoutMs = 1500;
-    timing.maxRetries = 10;
-    timing.xmodemReplyMs = 3000;
-    timing.startByteEveryMs = 1000;
-    timing.romQuietMs = 3000;
     sim::LinkOptions link;
     if (t_.cable == Cable::Usb) {
       const std::string root = (dir_ / "usb").string();
@@ -157,7 +235,7 @@ class TrialRun {
       link = sim::LinkOptions::SerialPair(0);
     }
     link.faults = f;
-    calc_ = std::make_unique<sim::VirtualCalculator>(link, timing);
+    calc_ = std::make_unique<sim::VirtualCalculator>(link, SoakTiming());
     if (t_.cable == Cable::Pty)
       kitName_ = calc_->PortName();
   }
@@ -184,9 +262,8 @@ class TrialRun {
     if (!OpenWithin(port_, kitName_, 5000))
       return false;
     start();
-    const uint32_t begun = GetTickCount();
     while (!calc_->WaitFor(0)) {
-      if (GetTickCount() - begun > kTransferLimitMs)
+      if (Stuck())
         return false;
       bridge_.RunUntil([&] { return calc_->WaitFor(0) || server->Finished(); }, milliseconds(300));
       if (server->Finished() && !calc_->WaitFor(0)) {
@@ -226,8 +303,7 @@ class TrialRun {
     bool served = Serve(server, setUp);
     bool stopped = StopServer(server);
     if (!served)
-      return Outcome{Verdict::Hung,
-                     "the calculator's " + what + " did not end within its time-outs"};
+      return Outcome{Verdict::Hung, "the calculator's " + what + " did not end: " + StuckFor()};
     if (!stopped)
       return Outcome{Verdict::Hung, "the Kermit server did not stop"};
     return std::nullopt;
@@ -284,18 +360,15 @@ class TrialRun {
     if (!OpenWithin(port_, kitName_, 5000))
       return {Verdict::Hung, "the link did not open"};
     TYModemRX rx("(Send by wire)", dialog_, port_, bridge_);
-    const uint32_t begun = GetTickCount();
-    bridge_.RunUntil([&] { return rx.Finished() && calc_->WaitFor(0); },
-                     milliseconds(kTransferLimitMs));
-    bool calcDone = calc_->WaitFor(0);
-    bool rxDone = bridge_.RunUntil([&] { return rx.Finished(); }, milliseconds(kRxAfterMs));
+    const bool ended = Await([&] { return rx.Finished() && calc_->WaitFor(0); });
+    const bool rxDone = rx.Finished();
+    const std::string stuck = StuckFor();
     if (!rxDone)
       rx.Terminate();
     rx.WaitFor();
-    if (!calcDone || !rxDone)
-      return {Verdict::Hung, std::string(rxDone ? "the calculator" : "the receiver") +
-                                 " did not end within its time-outs after " +
-                                 std::to_string((GetTickCount() - begun) / 1000) + " s"};
+    if (!ended)
+      return {Verdict::Hung,
+              std::string(rxDone ? "the calculator" : "the receiver") + " did not end: " + stuck};
     sim::Result r = calc_->result();
     if (rx.Success()) {
       if (!SamePadded(rx.Data(), content_))
@@ -314,32 +387,35 @@ class TrialRun {
     if (!OpenWithin(port_, kitName_, 5000))
       return {Verdict::Hung, "the link did not open"};
     TSTX sender(
-        image, [](const std::string&, int, int, int, int) {}, port_, bridge_);
+        image,
+        [this](const std::string& text, int kind, int position, int max, int extra) {
+          dialog_.UpdateProgress(text, kind, position, max, extra);
+        },
+        port_, bridge_);
     bool pulled = false, back = false;
     uint32_t pulledAt = 0;
     const bool pull = t_.profile.stall || t_.profile.unplug;
-    bridge_.RunUntil(
-        [&] {
-          if (pull && !pulled && calc_->line().BytesIn() >= static_cast<int64_t>(t_.size / 2)) {
-            if (t_.profile.stall)
-              calc_->line().StallInput(kStallMs);
-            else
-              calc_->Unplug();
-            pulled = true;
-            pulledAt = GetTickCount();
-          }
-          if (pulled && !back && GetTickCount() - pulledAt >= kUnplugMs) {
-            if (t_.profile.unplug)
-              calc_->Replug();
-            back = true;
-          }
-          return sender.Finished() && calc_->WaitFor(0) && (!pulled || back);
-        },
-        milliseconds(kTransferLimitMs));
-    bool ended = sender.Finished() && calc_->WaitFor(0);
+    Await([&] {
+      if (pull && !pulled && calc_->line().BytesIn() >= static_cast<int64_t>(t_.size / 2)) {
+        if (t_.profile.stall)
+          calc_->line().StallInput(kStallMs);
+        else
+          calc_->Unplug();
+        pulled = true;
+        pulledAt = GetTickCount();
+      }
+      if (pulled && !back && GetTickCount() - pulledAt >= kUnplugMs) {
+        if (t_.profile.unplug)
+          calc_->Replug();
+        back = true;
+      }
+      return sender.Finished() && calc_->WaitFor(0) && (!pulled || back);
+    });
+    const bool ended = sender.Finished() && calc_->WaitFor(0);
+    const std::string stuck = StuckFor();
     sender.WaitFor();
     if (!ended)
-      return {Verdict::Hung, "the image stream did not end"};
+      return {Verdict::Hung, "the image stream did not end: " + stuck};
     sim::Result r = calc_->result();
     if (sender.Success() && r.data != content_)
       return {Verdict::Misreported,
@@ -354,9 +430,8 @@ class TrialRun {
     TReceiveThread capture([&](const ByteString& dump) { dumps.push_back(dump); }, kitName_, {},
                            port_, bridge_);
     calc_->Start({sim::Action::Screen("pattern")});
-    bridge_.RunUntil([&] { return calc_->WaitFor(0); }, milliseconds(kTransferLimitMs));
-    // A dump that paused is dropped after 2 s; give it that long to show up.
-    bridge_.RunUntil([&] { return !dumps.empty(); }, milliseconds(3000));
+    Await([&] { return calc_->WaitFor(0); });
+    bridge_.RunUntil([&] { return !dumps.empty(); }, milliseconds(kDumpWaitMs));
     capture.Stop();
     bool stopped = bridge_.RunUntil([&] { return capture.Finished(); }, milliseconds(kStopLimitMs));
     capture.WaitFor();
@@ -378,6 +453,8 @@ class TrialRun {
   const Trial& t_;
   fs::path dir_;
   HeadlessUiBridge& bridge_;
+  const uint32_t limitMs_;
+  Steps steps_;
   std::unique_ptr<sim::VirtualCalculator> calc_;
   TPortRec port_;
   std::string kitName_;
@@ -407,6 +484,39 @@ std::string ProtocolName(Protocol p) {
 
 std::string CableName(Cable c) {
   return c == Cable::Pty ? "pty" : "usb";
+}
+
+uint32_t WaitLimitMs(Protocol p, const Profile& profile) {
+  const sim::Timing calc = SoakTiming();
+  const int fault = profile.stall ? kStallMs : profile.unplug ? kUnplugMs + kReopenMs : 0;
+  int sides = 0;  // the longest the two sides may keep trying between two steps forward
+  switch (p) {
+    case Protocol::KermitUp:
+    case Protocol::KermitDown:
+      // Between two data packets, two others at most (S and F, or Z and B),
+      // each tried until the calculator's retries or the kit's time-outs end it.
+      sides = 2 * std::max(calc.maxRetries * calc.packetTimeoutMs, kKitKermitGiveUpMs);
+      break;
+    case Protocol::XmodemRx:
+      // The calculator's tries of one block, then the kit's give-up on its header.
+      sides = calc.maxRetries * calc.xmodemReplyMs + kKitXmodemBlockMs;
+      break;
+    case Protocol::BlockSend:
+      sides = std::max(calc.maxRetries * calc.xmodemReplyMs, kKitBlockTries * kKitBlockTryMs) +
+              kKitBlockEndMs;
+      break;
+    case Protocol::Rom:
+      sides = kKitRomStallMs + calc.romQuietMs;
+      break;
+    case Protocol::Screen:
+      sides = kKitDumpGapMs + kDumpWaitMs + kStopLimitMs;
+      break;
+  }
+  return static_cast<uint32_t>(sides + fault + kSlackMs);
+}
+
+uint32_t CurrentWaitMs() {
+  return stepping.load() ? GetTickCount() - lastStepTick.load() : 0;
 }
 
 bool Applies(Protocol p, const Profile& profile) {

@@ -24,9 +24,10 @@ enum class Cable { Pty, Usb };
 
 struct Profile {
   std::string name;
-  double rate = 0;      // faulty bytes per byte, shared evenly by corrupt, drop and dup
-  bool stall = false;   // the line stops for a while halfway
-  bool unplug = false;  // the cable is pulled halfway and plugged in again
+  double rate = 0;            // faulty bytes per byte, shared evenly by corrupt, drop and dup
+  bool stall = false;         // the line stops for a while halfway
+  bool unplug = false;        // the cable is pulled halfway and plugged in again
+  bool mustComplete = false;  // the line is good enough that every transfer must complete
 };
 
 struct Trial {
@@ -44,6 +45,15 @@ std::string CableName(Cable c);
 // screen dump carry no check, so noise on them cannot be told from data by
 // either side; they are soaked with stalls and unplugs only.
 bool Applies(Protocol p, const Profile& profile);
+
+// The longest a transfer may go without a step forward (more of its data
+// moved than before) until the time-outs of the kit and the calculator must
+// have ended it; a transfer that waits longer hangs.
+uint32_t WaitLimitMs(Protocol p, const Profile& profile);
+
+// How long the running trial has waited for its next step forward (0
+// between trials); for a watchdog on another thread.
+uint32_t CurrentWaitMs();
 
 // Runs one transfer in a fresh folder under workDir. The caller's thread is
 // the UI thread of `bridge`.
