@@ -18,13 +18,16 @@ class Command {
   virtual int Run(Session& session) = 0;
 
  protected:
-  // --port NAME and --usb-id ID, shared by every command.
+  // --port NAME and --usb-id ID, shared by every command that connects.
   void AddPortOption(CLI::App& command) {
     command
         .add_option("--port", port_,
                     "Connection: Rirar7+ (the calculator's USB cable), COM1, COM2 or a serial "
                     "device path such as /dev/ttyUSB0")
         ->default_val(std::string("Rirar7+"));
+    AddUsbIdOption(command);
+  }
+  void AddUsbIdOption(CLI::App& command) {
     command
         .add_option_function<std::string>(
             "--usb-id", [](const std::string& id) { SetPreferredUsbId(id); },

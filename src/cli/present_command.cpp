@@ -5,10 +5,12 @@
 namespace tessel::cli {
 
 CLI::App* PresentCommand::Add(CLI::App& app) {
-  return app.add_subcommand(
+  auto* cmd = app.add_subcommand(
       "present",
       "Exit status 0 when a calculator is plugged in on USB (Rirar7+), 1 when none is, for "
       "scripts");
+  AddUsbIdOption(*cmd);
+  return cmd;
 }
 
 int PresentCommand::Run(Session& s) {
