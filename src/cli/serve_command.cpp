@@ -202,6 +202,7 @@ class ServeCommand::Loop {
     s_.bridge.SetInterruptHandler([this] { stop_ = true; });
     ++exchanges_;
     if (!got) {
+      screenCut_ = stop_;
       const std::string why = stop_             ? "interrupted"
                               : failure.empty() ? "its bytes stopped coming"
                                                 : failure;
@@ -233,6 +234,8 @@ class ServeCommand::Loop {
       return status;
     if (stop_ && cut)
       return s_.Fail("Interrupted during a transfer: " + CutTransfer(s_.appDialog.Caption()));
+    if (screenCut_)
+      return 1;  // the screen dropped is already said
     if (cmd_.once_ && !failures_.empty())
       return s_.Fail(failures_.front());
     if (stop_)
@@ -262,6 +265,7 @@ class ServeCommand::Loop {
   std::string folder_;
   std::string offer_;
   bool stop_ = false;
+  bool screenCut_ = false;  // Ctrl-C came while a screen was arriving
   bool captureRequested_ = false;
   bool busySeen_ = false;
   bool waitingSaid_ = false;

@@ -159,6 +159,21 @@ INSTANTIATE_TEST_SUITE_P(
                       CutTransfer{true, "was being sent and did not finish"}),
     [](const auto& info) { return std::string(info.param.pcSends ? "PcSends" : "PcReceives"); });
 
+TEST_F(CliTest, CtrlCDuringAScreenDropsItAndEndsWithOne) {
+  const std::string port = Attach(Wire::Pty);
+  auto serve = Run({"serve", "--port", port, "--folder", pc()});
+  ASSERT_TRUE(serve->WaitForOutput("Device connected on", 10000)) << serve->Out() << serve->Err();
+  calc->line().Write(std::string(500, '\x80'));  // half a screen dump
+  ASSERT_TRUE(serve->WaitForOutput("is sending its screen", 10000)) << serve->Out();
+  serve->Interrupt();
+  EXPECT_EQ(serve->Wait(10000), 1);
+  EXPECT_NE(serve->Err().find("The screen did not arrive whole (interrupted); nothing was saved."),
+            std::string::npos)
+      << serve->Err();
+  EXPECT_EQ(serve->Out().find("Stopped."), std::string::npos) << serve->Out();
+  EXPECT_TRUE(FilesIn(pc()).empty());
+}
+
 TEST_F(CliTest, CtrlCAfterAFileWasSavedIsAPlainStop) {
   const std::string port = Attach(Wire::Pty);
   WriteFile(calcDir() + "/ONE", "first");
