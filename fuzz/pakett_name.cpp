@@ -2,15 +2,15 @@
 // folder it is saved in.
 #include <cstdlib>
 
-#include "cli/pakett_name.h"
+#include "controller/pakett_name.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace tessel;
   const ByteString bytes(reinterpret_cast<const char*>(data), size);
-  const std::string name = cli::PakettName(bytes);
+  const std::string name = PakettName(bytes);
   if (name.empty() || name.size() > 35)
     std::abort();
-  const std::string safe = cli::SafeFileName(name);
+  const std::string safe = SafeFileName(name);
   if (safe.empty() || safe[0] == '.' || safe.find('/') != std::string::npos ||
       safe.find('\\') != std::string::npos)
     std::abort();

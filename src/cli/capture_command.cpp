@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <memory>
 
-#include "cli/picture_file.h"
+#include "protocols/picture_file.h"
 #include "link/port.h"
 #include "protocols/screen_capture.h"
 

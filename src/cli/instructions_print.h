@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "cli/instructions.h"
+#include "controller/calculator_instructions.h"
 
 namespace tessel::cli {
 

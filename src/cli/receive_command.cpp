@@ -5,7 +5,7 @@
 #include <filesystem>
 
 #include "cli/instructions_print.h"
-#include "cli/pakett_name.h"
+#include "controller/pakett_name.h"
 #include "link/port.h"
 #include "support/files.h"
 

@@ -5,8 +5,8 @@
 #include <memory>
 #include <optional>
 
-#include "cli/pakett_name.h"
-#include "cli/picture_file.h"
+#include "controller/pakett_name.h"
+#include "protocols/picture_file.h"
 #include "link/port.h"
 #include "protocols/kermit_texts.h"
 #include "protocols/screen_capture.h"

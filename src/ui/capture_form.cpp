@@ -15,8 +15,8 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "cli/picture_file.h"
 #include "link/port.h"
+#include "protocols/picture_file.h"
 #include "protocols/screen_capture.h"
 #include "ui/message_box.h"
 #include "ui/settings_store.h"
@@ -214,13 +214,13 @@ void TFCapture::btnSaveClick() {
   if (!chosen || chosen->empty())
     return;
   std::string fileName = *chosen;
-  if (!cli::IsPictureFileName(fileName))
+  if (!IsPictureFileName(fileName))
     fileName += ".bmp";
   if (!ConfirmReplace(this, fileName))
     return;
   lastFolder_ = std::filesystem::path(fileName).parent_path().string();
   try {
-    cli::SavePicture(DrawScreenPicture(dump_, trkbBorder->value()), fileName);
+    SavePicture(DrawScreenPicture(dump_, trkbBorder->value()), fileName);
   } catch (const std::exception& e) {
     ShowMessageBox(this, text::kCaptureCaption, FormatText(text::kPictureSaveFailed, e.what()));
     return;

@@ -5,7 +5,7 @@
 #include <QShowEvent>
 #include <QStyle>
 
-#include "cli/instructions.h"
+#include "controller/calculator_instructions.h"
 #include "ui/message_box.h"
 #include "ui/transfer_texts.h"
 #include "ui/ui_texts.h"
@@ -45,8 +45,7 @@ TFDownLd::TFDownLd(QWidget* parent) : QDialog(parent) {
 }
 
 bool TFDownLd::ShowInstructions(int mode) {
-  const char* instructions =
-      mode == 3 ? cli::text::kRomInstructions : cli::text::kReceiveInstructions;
+  const char* instructions = mode == 3 ? text::kRomInstructions : text::kReceiveInstructions;
   Memo1->setPlainText(QString::fromStdString(DisplayText(instructions)));
   btnCancel->show();
   btnOK->move(okLeft_, btnOK->y());

@@ -5,7 +5,7 @@
 #include <QDir>
 #include <filesystem>
 
-#include "cli/pakett_name.h"
+#include "controller/pakett_name.h"
 #include "support/files.h"
 #include "ui/capture_form.h"
 #include "ui/download_form.h"
@@ -114,8 +114,7 @@ void WindowTransfers::SavePakett(const ByteString& data, const std::string& fold
   FileDialogRequest request;
   request.save = true;
   request.title = text::kRcveSaveTitle;
-  request.proposed =
-      (std::filesystem::path(folder) / cli::SafeFileName(cli::PakettName(data))).string();
+  request.proposed = (std::filesystem::path(folder) / SafeFileName(PakettName(data))).string();
   // Until it is saved or the user drops it: a refused replace or a failed
   // write asks again instead of losing the Pakett. A close drops it.
   while (!window_.Closing()) {

@@ -2,7 +2,7 @@
 // What the user does on the calculator before a transfer the PC starts. The
 // last step names the window's OK button; on the command line it is Enter.
 
-namespace tessel::cli::text {
+namespace tessel::text {
 
 inline constexpr const char* kReceiveInstructions =
     "On the Vela-Q8s,Q7s,Q7+/Q7:\r\n\r\n1.  Select the Pakett to send.\r\n2.  Press SEND function "
@@ -13,4 +13,4 @@ inline constexpr const char* kRomInstructions =
     "Press "
     "OK below.";
 
-}  // namespace tessel::cli::text
+}  // namespace tessel::text

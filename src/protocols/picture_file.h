@@ -7,7 +7,7 @@
 #include "protocols/screen_dump_decoder.h"
 #include "support/error.h"
 
-namespace tessel::cli {
+namespace tessel {
 
 ByteString EncodePng(const ScreenPicture& picture);
 
@@ -18,4 +18,4 @@ bool IsPictureFileName(const std::string& fileName);
 // or not at all. Raises tessel::Error with the file name on failure.
 void SavePicture(const ScreenPicture& picture, const std::string& fileName);
 
-}  // namespace tessel::cli
+}  // namespace tessel

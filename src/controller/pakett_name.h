@@ -5,7 +5,7 @@
 
 #include "support/error.h"
 
-namespace tessel::cli {
+namespace tessel {
 
 // The name carried in the data: when the ninth byte holds n with 0 < n < 36,
 // the n bytes from the tenth on (fewer when the data end earlier); "untitled"
@@ -21,4 +21,4 @@ std::string SafeFileName(const std::string& name);
 // never replaces one already there.
 std::string UnusedPath(const std::string& folder, const std::string& name);
 
-}  // namespace tessel::cli
+}  // namespace tessel

@@ -1,8 +1,8 @@
-#include "cli/pakett_name.h"
+#include "controller/pakett_name.h"
 
 #include <filesystem>
 
-namespace tessel::cli {
+namespace tessel {
 
 std::string PakettName(const ByteString& data) {
   if (data.size() > 9) {
@@ -33,4 +33,4 @@ std::string UnusedPath(const std::string& folder, const std::string& name) {
   return path.string();
 }
 
-}  // namespace tessel::cli
+}  // namespace tessel

@@ -1,4 +1,4 @@
-#include "cli/picture_file.h"
+#include "protocols/picture_file.h"
 
 #include <zlib.h>
 
@@ -9,7 +9,7 @@
 #include "protocols/screen_bitmap.h"
 #include "support/files.h"
 
-namespace tessel::cli {
+namespace tessel {
 namespace {
 
 void PutBigEndian(ByteString& out, uint32_t value) {
@@ -84,4 +84,4 @@ void SavePicture(const ScreenPicture& picture, const std::string& fileName) {
   }
 }
 
-}  // namespace tessel::cli
+}  // namespace tessel
