@@ -10,6 +10,7 @@ namespace {
 constexpr int kReadTimeoutMs = 1000;
 constexpr int kMaxBadHeaders = 5;  // the sixth bad header byte for one block ends the receive
 constexpr int kMaxBodyMisses = 5;  // the sixth empty read of one block body rejects it
+constexpr int kFollowMs = 50;      // after a body that stopped: dozens of byte times at 9600 baud
 const ByteString kCancel(4, xmodem::CAN);
 }  // namespace
 
@@ -119,6 +120,16 @@ TYModemRX::BlockResult TYModemRX::ReceiveBlock(size_t n) {
     body.append(chunk, 0, static_cast<size_t>(got));
   }
 
+  // The sender waits for the answer to a block, so a byte right behind the
+  // body means it was read out of step: a dropped byte completed from the
+  // sender's next copy (its reply time-out is shorter than our misses on a
+  // COM port), or a doubled one. Its one-byte sum would let one such body in
+  // 256 through.
+  if (ByteFollows(misses > 0 ? kFollowMs : 0)) {
+    Reject();
+    return BlockResult::Rejected;
+  }
+
   switch (CheckBlockBody(body, expected_)) {
     case BodyVerdict::Good:
       data_.append(body, 2, n);
@@ -133,6 +144,18 @@ TYModemRX::BlockResult TYModemRX::ReceiveBlock(size_t n) {
   }
   Reject();
   return BlockResult::Rejected;
+}
+
+bool TYModemRX::ByteFollows(int waitMs) {
+  ByteString next(1, '\0');
+  if (port_.IsUsb)
+    return ReadPort(port_, next, waitMs) > 0;
+  // A serial read waits the port's time-outs, not waitMs.
+  const int constant = port_.ReadTimeoutConstant, perByte = port_.ReadTimeoutPerByte;
+  SetPortTimeouts(port_, waitMs, 0);
+  const int got = ReadPort(port_, next, waitMs);
+  SetPortTimeouts(port_, constant, perByte);
+  return got > 0;
 }
 
 void TYModemRX::Reject() {

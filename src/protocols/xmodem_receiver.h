@@ -41,6 +41,7 @@ class TYModemRX final : public TransferThread {
 
   void ForwardStatus(const std::string& text, int kind, int position, int max, int extra);
   BlockResult ReceiveBlock(size_t n);
+  bool ByteFollows(int waitMs);  // a byte arrives within waitMs (0: has arrived)
   void Reject();
   bool CancelRequested() const;
   void FailureCleanup(const std::string& message);

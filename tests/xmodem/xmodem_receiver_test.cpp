@@ -228,6 +228,62 @@ TEST_P(Receiver, ABodyInTwoPiecesIsAccepted) {
   EXPECT_TRUE(testing::SameBytes(rx->Data(), data));
 }
 
+// A block misread by one byte whose one-byte sum still matches: byte k of
+// the data is chosen so that the body the receiver reads checks out.
+struct Misread {
+  const char* what;
+  bool dropped;  // one byte lost, the body completed from the sender's next copy; else doubled
+};
+
+// The 128 data bytes: sum(data) + sum(data) - data[k] == SOH when dropped (the
+// real sum becomes the last data byte, the next copy's SOH the sum); sum(data)
+// + data[k] - data[127] == data[127] when doubled (data[127] becomes the sum).
+std::string DataThatMisreadsAsGood(bool dropped, size_t k) {
+  std::string data = Payload(128, 7);
+  for (int fix = 0; fix < 2; ++fix) {
+    for (int v = 0; v < 256; ++v) {
+      data[k] = static_cast<char>(v);
+      unsigned sum = 0;
+      for (char c : data) sum += static_cast<unsigned char>(c);
+      const unsigned dk = static_cast<unsigned char>(data[k]);
+      const unsigned last = static_cast<unsigned char>(data[127]);
+      if (dropped ? ((2 * sum - dk) & 0xFF) == xmodem::SOH : ((sum + dk - 2 * last) & 0xFF) == 0)
+        return data;
+    }
+    data[126] ^= 1;  // the other bytes' sum had the wrong parity for a doubled byte
+  }
+  ADD_FAILURE() << "no such data";
+  return data;
+}
+
+TEST_P(Receiver, ABodyReadOutOfStepIsRejectedEvenWhenItsSumMatches) {
+  const Misread cases[] = {{"a byte dropped, then the next copy", true}, {"a byte doubled", false}};
+  const size_t k = 40;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string data = DataThatMisreadsAsGood(c.dropped, k);
+    const ByteString block = Block(data, 1);
+    ByteString misread = block;
+    if (c.dropped)
+      misread.erase(3 + k, 1);
+    else
+      misread.insert(3 + k, 1, data[k]);
+    auto rx = Run([&] {
+      Reply();
+      Write(misread);
+      if (c.dropped) {
+        Delay(300);  // the sender's reply time-out passes unanswered
+        Write(block);
+      }
+      EXPECT_EQ(Reply(), kNak);
+      SendAccepted(block);
+      SendEot();
+    });
+    EXPECT_TRUE(rx->Success());
+    EXPECT_TRUE(testing::SameBytes(rx->Data(), data));
+  }
+}
+
 TEST_P(Receiver, ABodyThatStopsShortIsRejected) {
   const std::string data = Payload(128, 6);
   auto rx = Run([&] {
