@@ -68,7 +68,7 @@ std::vector<Plan> ShortPlan() {
 std::vector<Plan> LongPlan(int trials) {
   std::vector<Plan> plan;
   for (Protocol p : {Protocol::KermitUp, Protocol::KermitDown, Protocol::XmodemRx,
-                     Protocol::BlockSend, Protocol::Rom, Protocol::Screen})
+                     Protocol::XmodemRx1K, Protocol::BlockSend, Protocol::Rom, Protocol::Screen})
     for (const Profile& f : {kClean, kNoise1, kNoise3, kNoise10, kStall, kUnplug})
       plan.push_back({p, f, trials});
   for (const Profile& f : {kNoise1, kNoise3, kNoise10})
@@ -174,14 +174,23 @@ int main(int argc, char** argv) {
       if (!Applies(p.protocol, p.profile) || (!only.empty() && ProtocolName(p.protocol) != only))
         continue;
       RowRules rules;
-      rules.mustComplete = p.profile.mustComplete;
+      // A 1024-byte block is 1029 bytes on the line: at 1/1000 about two in
+      // three copies arrive damaged, at 3/1000 nineteen in twenty, so the
+      // calculator's tries of a block run out. It must fail cleanly there.
+      rules.mustComplete =
+          p.profile.mustComplete && !(p.protocol == Protocol::XmodemRx1K && p.profile.rate > 0);
       rules.waitLimitMs = WaitLimitMs(p.protocol, p.profile);
       if (p.protocol == Protocol::KermitUp && p.profile.rate > 0) {
         const auto figure = through.find(
             {p.profile.rate, p.hardened ? Hardening::PacketEndAndDataField : Hardening::None});
         rules.throughPerPacket = figure == through.end() ? 0 : figure->second;
-        rules.checkLimitReported = longForm;
       }
+      // The checks the calculator's packets and blocks carry, Kermit's one
+      // character and XModem's one-byte sum, let some damage through.
+      rules.checkLimitReported =
+          longForm && p.profile.rate > 0 &&
+          (p.protocol == Protocol::KermitUp || p.protocol == Protocol::XmodemRx ||
+           p.protocol == Protocol::XmodemRx1K);
       trialLimitMs = rules.waitLimitMs;
       for (int i = 0; i < p.trials; ++i) {
         Trial trial{p.protocol, cable, p.profile, ++n, TransferSize(p, longForm)};
@@ -208,9 +217,9 @@ int main(int argc, char** argv) {
                "wait s: the longest a transfer waited for its next step forward; beyond limit s,\n"
                "which the time-outs of the kit and the calculator allow, it counts as hung.\n";
   if (longForm)
-    std::cout << "corrupted+: the Kermit block check is one character, fixed by the PC's "
-                 "Send-Init;\nthe damaged packets it lets through are reported here, not "
-                 "failed.\n";
+    std::cout << "corrupted+: the checks the calculator's data carry are weak and fixed (Kermit's\n"
+                 "one-character block check, XModem's one-byte sum): the damage they let through\n"
+                 "is reported here, not failed.\n";
   tally.Print(std::cout, reasons);
   if (longForm) {
     std::cout << "\nFor comparison, the Kermit receive without its hardening\n";

@@ -50,7 +50,10 @@ sim::Timing SoakTiming() {
   timing.startWaitMs = 10000;
   timing.packetTimeoutMs = 1500;
   timing.maxRetries = 10;
-  timing.xmodemReplyMs = 3000;
+  // Above the kit's wait for a block that stopped short (six reads of 1 s),
+  // as a calculator's is: a shorter one would spend two of its tries on
+  // each dropped byte, its own time-out and the kit's NAK.
+  timing.xmodemReplyMs = 8000;
   timing.startByteEveryMs = 1000;
   timing.romQuietMs = 3000;
   return timing;
@@ -118,6 +121,7 @@ int64_t FaultMark(Protocol p, size_t size) {
   switch (p) {
     case Protocol::KermitUp:
     case Protocol::XmodemRx:
+    case Protocol::XmodemRx1K:
       return static_cast<int64_t>(size / 2);
     case Protocol::Screen:
       return 545;
@@ -174,6 +178,7 @@ class TrialRun {
       case Protocol::KermitDown:
         return KermitDown();
       case Protocol::XmodemRx:
+      case Protocol::XmodemRx1K:
         return XmodemRx();
       case Protocol::BlockSend:
         return BlockSend();
@@ -357,7 +362,7 @@ class TrialRun {
 
   Outcome XmodemRx() {
     const std::string pakett = CalcFile("GAME.PKT", content_);
-    calc_->Start({sim::Action::SendPakett(pakett, t_.seed % 2 == 0)});
+    calc_->Start({sim::Action::SendPakett(pakett, t_.protocol == Protocol::XmodemRx1K)});
     if (!OpenWithin(port_, kitName_, 5000))
       return {Verdict::Hung, "the link did not open"};
     TYModemRX rx("(Send by wire)", dialog_, port_, bridge_);
@@ -473,6 +478,8 @@ std::string ProtocolName(Protocol p) {
       return "kermit pc->calc";
     case Protocol::XmodemRx:
       return "xmodem receive";
+    case Protocol::XmodemRx1K:
+      return "xmodem receive 1K";
     case Protocol::BlockSend:
       return "block send";
     case Protocol::Rom:
@@ -499,6 +506,7 @@ uint32_t WaitLimitMs(Protocol p, const Profile& profile) {
       sides = 2 * std::max(calc.maxRetries * calc.packetTimeoutMs, kKitKermitGiveUpMs);
       break;
     case Protocol::XmodemRx:
+    case Protocol::XmodemRx1K:
       // The calculator's tries of one block, then the kit's give-up on its header.
       sides = calc.maxRetries * calc.xmodemReplyMs + kKitXmodemBlockMs;
       break;

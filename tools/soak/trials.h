@@ -14,7 +14,8 @@ namespace tessel::soak {
 enum class Protocol {
   KermitUp,    // the calculator sends a file to the Kermit server
   KermitDown,  // the calculator asks the Kermit server for a file by name
-  XmodemRx,    // a Pakett received by wire
+  XmodemRx,    // a Pakett received by wire, in 128-byte blocks
+  XmodemRx1K,  // the same, in 1024-byte blocks as far as the Pakett fills them
   BlockSend,   // the calculator asks for a file the block way
   Rom,         // an OS image streamed into the loader
   Screen,      // a screen dump captured
