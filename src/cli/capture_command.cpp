@@ -3,8 +3,8 @@
 #include <filesystem>
 #include <memory>
 
-#include "protocols/picture_file.h"
 #include "link/port.h"
+#include "protocols/picture_file.h"
 #include "protocols/screen_capture.h"
 
 namespace tessel::cli {

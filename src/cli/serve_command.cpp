@@ -6,9 +6,9 @@
 #include <optional>
 
 #include "controller/pakett_name.h"
-#include "protocols/picture_file.h"
 #include "link/port.h"
 #include "protocols/kermit_texts.h"
+#include "protocols/picture_file.h"
 #include "protocols/screen_capture.h"
 #include "support/ticks.h"
 

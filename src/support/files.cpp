@@ -31,7 +31,8 @@ bool WriteAll(int fd, std::string_view data) {
   while (!data.empty()) {
     ssize_t n = ::write(fd, data.data(), data.size());
     if (n < 0) {
-      if (errno == EINTR) continue;
+      if (errno == EINTR)
+        continue;
       return false;
     }
     data.remove_prefix(static_cast<size_t>(n));
@@ -44,17 +45,20 @@ bool WriteAll(int fd, std::string_view data) {
 std::string ExeDir() {
   std::error_code ec;
   auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-  if (ec) return std::filesystem::current_path().string();
+  if (ec)
+    return std::filesystem::current_path().string();
   return exe.parent_path().string();
 }
 
 void SaveStringToFile(std::string_view data, const std::string& fileName) {
-  if (fileName.empty()) throw Error("Cannot write a file without a name");
+  if (fileName.empty())
+    throw Error("Cannot write a file without a name");
   // Keep the permissions of a file we replace; a new file gets the usual ones.
   mode_t mode = 0666;
   struct stat existing {};
   if (::stat(fileName.c_str(), &existing) == 0) {
-    if (S_ISDIR(existing.st_mode)) ThrowSystemError("Cannot write", fileName, EISDIR);
+    if (S_ISDIR(existing.st_mode))
+      ThrowSystemError("Cannot write", fileName, EISDIR);
     mode = existing.st_mode & 07777;
   }
   std::string temporary;
@@ -62,10 +66,13 @@ void SaveStringToFile(std::string_view data, const std::string& fileName) {
   for (int attempt = 0; attempt < 16 && fd < 0; ++attempt) {
     temporary = TemporaryNameBeside(fileName);
     fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
-    if (fd < 0 && errno != EEXIST) ThrowSystemError("Cannot write", fileName, errno);
+    if (fd < 0 && errno != EEXIST)
+      ThrowSystemError("Cannot write", fileName, errno);
   }
-  if (fd < 0) ThrowSystemError("Cannot write", fileName, EEXIST);
-  if (existing.st_mode != 0) ::fchmod(fd, mode);  // open() applied the umask
+  if (fd < 0)
+    ThrowSystemError("Cannot write", fileName, EEXIST);
+  if (existing.st_mode != 0)
+    ::fchmod(fd, mode);  // open() applied the umask
 
   int err = 0;
   if (!WriteAll(fd, data)) {
@@ -73,8 +80,10 @@ void SaveStringToFile(std::string_view data, const std::string& fileName) {
   } else if (::fsync(fd) != 0) {
     err = errno;
   }
-  if (::close(fd) != 0 && err == 0) err = errno;
-  if (err == 0 && ::rename(temporary.c_str(), fileName.c_str()) != 0) err = errno;
+  if (::close(fd) != 0 && err == 0)
+    err = errno;
+  if (err == 0 && ::rename(temporary.c_str(), fileName.c_str()) != 0)
+    err = errno;
   if (err != 0) {
     ::unlink(temporary.c_str());
     ThrowSystemError("Cannot write", fileName, err);
@@ -83,18 +92,21 @@ void SaveStringToFile(std::string_view data, const std::string& fileName) {
 
 ByteString LoadFileToString(const std::string& fileName) {
   int fd = ::open(fileName.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) ThrowSystemError("Cannot open", fileName, errno);
+  if (fd < 0)
+    ThrowSystemError("Cannot open", fileName, errno);
   ByteString contents;
   char chunk[65536];
   for (;;) {
     ssize_t n = ::read(fd, chunk, sizeof chunk);
     if (n < 0) {
-      if (errno == EINTR) continue;
+      if (errno == EINTR)
+        continue;
       int err = errno;
       ::close(fd);
       ThrowSystemError("Cannot read", fileName, err);
     }
-    if (n == 0) break;
+    if (n == 0)
+      break;
     contents.append(chunk, static_cast<size_t>(n));
   }
   ::close(fd);

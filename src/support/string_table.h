@@ -4,7 +4,8 @@
 
 namespace tessel::text {
 
-inline constexpr const char* kConnectionError = "Connection Error.\r\nPlease check your connections.";
+inline constexpr const char* kConnectionError =
+    "Connection Error.\r\nPlease check your connections.";
 inline constexpr const char* kError = "Error";
 inline constexpr const char* kBytes = " bytes";
 inline constexpr const char* kBytesPerSecond = " bytes/s";

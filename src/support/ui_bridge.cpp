@@ -15,7 +15,9 @@ HeadlessUiBridge::HeadlessUiBridge() : uiThread_(std::this_thread::get_id()) {}
 
 HeadlessUiBridge::~HeadlessUiBridge() = default;
 
-bool HeadlessUiBridge::IsUiThread() const { return std::this_thread::get_id() == uiThread_; }
+bool HeadlessUiBridge::IsUiThread() const {
+  return std::this_thread::get_id() == uiThread_;
+}
 
 void HeadlessUiBridge::Synchronize(const std::function<void()>& fn) {
   if (IsUiThread()) {
@@ -28,7 +30,8 @@ void HeadlessUiBridge::Synchronize(const std::function<void()>& fn) {
   queue_.push_back(handOver);
   pending_.notify_all();
   pending_.wait(lock, [&] { return handOver->done; });
-  if (handOver->error) std::rethrow_exception(handOver->error);
+  if (handOver->error)
+    std::rethrow_exception(handOver->error);
 }
 
 void HeadlessUiBridge::ProcessMessages() {
@@ -65,9 +68,11 @@ bool HeadlessUiBridge::RunUntil(const std::function<bool()>& done,
   auto deadline = std::chrono::steady_clock::now() + limit;
   for (;;) {
     ProcessMessages();
-    if (done()) return true;
+    if (done())
+      return true;
     auto now = std::chrono::steady_clock::now();
-    if (now >= deadline) return false;
+    if (now >= deadline)
+      return false;
     auto step = std::min<std::chrono::milliseconds>(
         std::chrono::milliseconds(20),
         std::chrono::duration_cast<std::chrono::milliseconds>(deadline - now) +
@@ -81,11 +86,14 @@ std::atomic<UiBridge*> installedBridge{nullptr};
 }
 
 UiBridge& Ui() {
-  if (UiBridge* bridge = installedBridge.load()) return *bridge;
+  if (UiBridge* bridge = installedBridge.load())
+    return *bridge;
   static HeadlessUiBridge defaultBridge;
   return defaultBridge;
 }
 
-void InstallUiBridge(UiBridge* bridge) { installedBridge.store(bridge); }
+void InstallUiBridge(UiBridge* bridge) {
+  installedBridge.store(bridge);
+}
 
 }  // namespace tessel

@@ -14,7 +14,8 @@ WorkerThread::~WorkerThread() {
 }
 
 void WorkerThread::Start() {
-  if (thread_.joinable() || finished_) return;
+  if (thread_.joinable() || finished_)
+    return;
   thread_ = std::thread([this] { Run(); });
 }
 
@@ -31,12 +32,15 @@ void WorkerThread::Run() {
 }
 
 void WorkerThread::WaitFor() {
-  if (!thread_.joinable()) return;
-  if (thread_.get_id() == std::this_thread::get_id()) return;  // a worker cannot wait for itself
+  if (!thread_.joinable())
+    return;
+  if (thread_.get_id() == std::this_thread::get_id())
+    return;  // a worker cannot wait for itself
   if (bridge_.IsUiThread()) {
     while (!finished_.load()) {
       bridge_.ProcessMessages();
-      if (finished_.load()) break;
+      if (finished_.load())
+        break;
       bridge_.WaitForMessages(std::chrono::milliseconds(20));
     }
     bridge_.ProcessMessages();

@@ -56,7 +56,9 @@ TEST(Files, FailedWriteLeavesTheOldFileAndNoTemporary) {
   ASSERT_GE(child, 0);
   if (child == 0) {
     ::signal(SIGXFSZ, SIG_IGN);
-    struct rlimit limit {16, 16};
+    struct rlimit limit {
+      16, 16
+    };
     ::setrlimit(RLIMIT_FSIZE, &limit);
     std::string message = "saved";
     try {

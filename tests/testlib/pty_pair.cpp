@@ -31,15 +31,18 @@ PtyPair::PtyPair() {
 }
 
 PtyPair::~PtyPair() {
-  if (slaveKeepAlive_ >= 0) ::close(slaveKeepAlive_);
-  if (master_ >= 0) ::close(master_);
+  if (slaveKeepAlive_ >= 0)
+    ::close(slaveKeepAlive_);
+  if (master_ >= 0)
+    ::close(master_);
 }
 
 void PtyPair::Write(std::string_view bytes) {
   while (!bytes.empty()) {
     ssize_t n = ::write(master_, bytes.data(), bytes.size());
     if (n < 0) {
-      if (errno == EINTR || errno == EAGAIN) continue;
+      if (errno == EINTR || errno == EAGAIN)
+        continue;
       throw std::runtime_error("pty write failed");
     }
     bytes.remove_prefix(static_cast<size_t>(n));
@@ -52,13 +55,19 @@ std::string PtyPair::Read(size_t wanted, int timeoutMs) {
   std::string got;
   while (got.size() < wanted) {
     auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
-    if (left.count() <= 0) break;
-    struct pollfd p {master_, POLLIN, 0};
-    if (::poll(&p, 1, static_cast<int>(left.count())) <= 0) continue;
+    if (left.count() <= 0)
+      break;
+    struct pollfd p {
+      master_, POLLIN, 0
+    };
+    if (::poll(&p, 1, static_cast<int>(left.count())) <= 0)
+      continue;
     char buf[4096];
     ssize_t n = ::read(master_, buf, std::min(sizeof buf, wanted - got.size()));
-    if (n > 0) got.append(buf, static_cast<size_t>(n));
-    else if (n < 0 && errno != EINTR && errno != EAGAIN) break;
+    if (n > 0)
+      got.append(buf, static_cast<size_t>(n));
+    else if (n < 0 && errno != EINTR && errno != EAGAIN)
+      break;
   }
   return got;
 }
@@ -67,7 +76,8 @@ std::string PtyPair::ReadAvailable(int quietMs) {
   std::string got;
   for (;;) {
     std::string more = Read(4096, quietMs);
-    if (more.empty()) return got;
+    if (more.empty())
+      return got;
     got += more;
   }
 }

@@ -18,9 +18,9 @@ class PtyPair {
   int master() const { return master_; }
   const std::string& slaveName() const { return slaveName_; }
 
-  void Write(std::string_view bytes);                     // all of them
-  std::string Read(size_t wanted, int timeoutMs);         // up to wanted, waiting at most timeoutMs
-  std::string ReadAvailable(int quietMs = 50);            // until quiet for quietMs
+  void Write(std::string_view bytes);              // all of them
+  std::string Read(size_t wanted, int timeoutMs);  // up to wanted, waiting at most timeoutMs
+  std::string ReadAvailable(int quietMs = 50);     // until quiet for quietMs
 
  private:
   int master_ = -1;

@@ -8,12 +8,14 @@ void RecordingStatusDialog::Start(const std::string& caption, bool) {
   SetVisible(true);
 }
 
-void RecordingStatusDialog::UpdateProgress(const std::string& text, int kind, int position,
-                                           int max, int) {
+void RecordingStatusDialog::UpdateProgress(const std::string& text, int kind, int position, int max,
+                                           int) {
   std::lock_guard lock(mutex_);
-  if (!Visible()) return;
+  if (!Visible())
+    return;
   calls_.push_back({text, kind, position, max});
-  if (kind == 3) SetVisible(false);
+  if (kind == 3)
+    SetVisible(false);
   if (!cancelOn_.empty() && text.find(cancelOn_) != std::string::npos) {
     cancelOn_.clear();
     SetVisible(false);
@@ -43,7 +45,8 @@ std::vector<std::string> RecordingStatusDialog::Texts() const {
 
 bool RecordingStatusDialog::Saw(const std::string& textPart) const {
   for (const auto& call : Calls())
-    if (call.text.find(textPart) != std::string::npos) return true;
+    if (call.text.find(textPart) != std::string::npos)
+      return true;
   return false;
 }
 

@@ -19,8 +19,7 @@ struct StatusCall {
 class RecordingStatusDialog : public StatusDialog {
  public:
   void Start(const std::string& caption, bool showCancel) override;
-  void UpdateProgress(const std::string& text, int kind, int position, int max,
-                      int extra) override;
+  void UpdateProgress(const std::string& text, int kind, int position, int max, int extra) override;
 
   // Hides the dialog once a status call whose text contains `text` has been
   // shown (as a user pressing Cancel when they see it).
