@@ -22,6 +22,8 @@ constexpr char kPrefix = '#';
 constexpr int kMaxLen = 96;  // LEN byte up to 0x80
 constexpr int kMaxSeq = 64;  // SEQ byte up to 0x60
 constexpr uint32_t kMaxReadWaitMs = 1000;
+// Dozens of byte times at 9600 baud; a calculator's CR comes in one.
+constexpr int kPacketEndWaitMs = 50;
 
 bool NeedsPrefix(uint8_t b) {
   uint8_t low = b & 0x7F;
@@ -140,10 +142,20 @@ int KermitPacketPort::Read(ByteString& buf, int waitMs) {
     return source_->Read(buf, waitMs);
   if (waitMs > 0 || port_.IsUsb)
     return ReadPort(port_, buf, waitMs);
-  // A serial read waits its device time-out, not waitMs.
+  return ReadSerialWithin(buf, 0);
+}
+
+int KermitPacketPort::ReadWithin(ByteString& buf, int waitMs) {
+  if (waitMs == 0 || !pending_.empty() || source_ || port_.IsUsb)
+    return Read(buf, waitMs);
+  return ReadSerialWithin(buf, waitMs);
+}
+
+// A serial read waits its device time-out, not the wait asked for.
+int KermitPacketPort::ReadSerialWithin(ByteString& buf, int waitMs) {
   const int constant = port_.ReadTimeoutConstant, perByte = port_.ReadTimeoutPerByte;
-  SetPortTimeouts(port_, 0, 0);
-  int got = ReadPort(port_, buf, 0);
+  SetPortTimeouts(port_, waitMs, 0);
+  int got = ReadPort(port_, buf, waitMs);
   SetPortTimeouts(port_, constant, perByte);
   return got;
 }
@@ -160,13 +172,15 @@ bool KermitPacketPort::ReadBytes(size_t count, uint32_t deadlineStart, ByteStrin
 }
 
 // The calculator ends its packets with CR and then waits for the reply, so
-// a byte already there after the check that is not an end of line or the next
-// packet's MARK means the packet was read out of step with its check.
+// a byte after the check that is not an end of line or the next packet's MARK
+// means the packet was read out of step with its check. The byte is waited
+// for briefly: with a doubled byte the real check is still on its way when
+// the packet's last USB chunk or serial byte has just been read.
 bool KermitPacketPort::DamagedEnd() {
   if (!KermitCheckPacketEnd.load())
     return false;
   ByteString next(1, '\0');
-  if (Read(next, 0) != 1)
+  if (ReadWithin(next, kPacketEndWaitMs) != 1)
     return false;
   if (next[0] == KermitMark)
     pending_ = next;

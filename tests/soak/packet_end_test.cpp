@@ -3,6 +3,9 @@
 // how a doubled byte that the one-character check misses shows.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <utility>
+
 #include "link/port.h"
 #include "protocols/kermit_packet.h"
 #include "testlib/pty_pair.h"
@@ -110,6 +113,51 @@ TEST_F(PacketEnd, ADataFieldNoSenderProducesRefusesThePacketWhoseCheckMatches) {
   KermitCheckDataField = false;
   EXPECT_EQ(Receive(bad), 'D');
   EXPECT_EQ(data, "ab#1");
+}
+
+// Bytes already there, and bytes that arrive only while the receive waits:
+// the packet's last USB chunk or serial byte may still be on its way.
+class Arriving : public KermitByteSource {
+ public:
+  Arriving(ByteString now, ByteString later) : now_(std::move(now)), later_(std::move(later)) {}
+  int Read(ByteString& buf, int waitMs) override {
+    if (now_.empty() && waitMs > 0)
+      std::swap(now_, later_);
+    const size_t n = std::min(buf.size(), now_.size());
+    buf.replace(0, n, now_, 0, n);
+    now_.erase(0, n);
+    return static_cast<int>(n);
+  }
+
+ private:
+  ByteString now_, later_;
+};
+
+TEST(PacketEndOnItsWay, TheByteAfterTheCheckIsWaitedFor) {
+  ByteString sent;
+  const ByteString doubled = ShiftedPacketTheCheckMisses(&sent);
+  const ByteString good = CalculatorPacket('D', 7, "abc");
+  struct Case {
+    const char* name;
+    ByteString now, later;
+    int type;
+  };
+  const Case cases[] = {
+      {"the real check still coming", doubled.substr(0, doubled.size() - 2),
+       doubled.substr(doubled.size() - 2), kNoPacket},
+      {"the CR still coming", good.substr(0, good.size() - 1), "\r", 'D'},
+      {"no end of line at all", good.substr(0, good.size() - 1), "", 'D'},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Arriving source(c.now, c.later);
+    TPortRec unused;
+    KermitPacketPort packets(unused, [] { return false; });
+    packets.SetByteSource(&source);
+    ByteString data;
+    int seq = -1;
+    EXPECT_EQ(packets.ReceivePacket(data, seq), c.type);
+  }
 }
 
 }  // namespace
