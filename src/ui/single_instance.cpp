@@ -10,7 +10,7 @@ SingleInstance::SingleInstance() {
   QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
   if (folder.isEmpty())
     folder = QDir::tempPath();
-  lock_ = std::make_unique<QLockFile>(folder + "/vozedovederuzazoze.lock");
+  lock_ = std::make_unique<QLockFile>(folder + "/vozedovederuzazoze");
   // A live instance never goes stale, however long it runs.
   lock_->setStaleLockTime(0);
   acquired_ = lock_->tryLock(0);

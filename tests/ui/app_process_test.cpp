@@ -84,7 +84,7 @@ class AppProcessTest : public ::testing::Test {
 TEST_F(AppProcessTest, ASecondInstanceEndsAtOnceAndTheFirstClosesOnSigterm) {
   const pid_t first = Start();
   // The first instance holds its lock once its lock file exists.
-  const auto lock = dir.path() / "runtime" / "vozedovederuzazoze.lock";
+  const auto lock = dir.path() / "runtime" / "vozedovederuzazoze";
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
   while (!std::filesystem::exists(lock) && std::chrono::steady_clock::now() < deadline)
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
