@@ -179,7 +179,7 @@ int main(int argc, char** argv) {
       // calculator's tries of a block run out. It must fail cleanly there.
       rules.mustComplete =
           p.profile.mustComplete && !(p.protocol == Protocol::XmodemRx1K && p.profile.rate > 0);
-      rules.waitLimitMs = WaitLimitMs(p.protocol, p.profile);
+      rules.waitLimitMs = WaitLimitMs(p.protocol, cable, p.profile);
       if (p.protocol == Protocol::KermitUp && p.profile.rate > 0) {
         const auto figure = through.find(
             {p.profile.rate, p.hardened ? Hardening::PacketEndAndDataField : Hardening::None});
@@ -221,7 +221,7 @@ int main(int argc, char** argv) {
                  "one-character block check, XModem's one-byte sum): the damage they let through\n"
                  "is reported here, not failed.\n";
   tally.Print(std::cout, reasons);
-  if (longForm) {
+  if (longForm && !compare.Empty()) {
     std::cout << "\nFor comparison, the Kermit receive without its hardening\n";
     compare.Print(std::cout, reasons);
   }

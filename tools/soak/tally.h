@@ -50,6 +50,7 @@ class Tally {
   void Add(const std::string& protocol, const std::string& line, const RowRules& rules,
            const Outcome& outcome, double seconds);
   bool Bad() const;
+  bool Empty() const { return rows_.empty(); }
   void Print(std::ostream& out, bool reasons) const;
 
  private:

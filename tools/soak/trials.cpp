@@ -44,6 +44,8 @@ constexpr int kKitBlockTries = 6;
 constexpr int kKitBlockEndMs = 5 * 1000;  // block send: 5 rounds of EOT and a 1 s read
 constexpr int kKitRomStallMs = 10000;     // the image stream: a link that takes nothing this long
 constexpr int kKitDumpGapMs = 2000;       // screen capture: a pause this long ends a dump
+// The virtual calculator's wait before a USB write that no kit takes is lost.
+constexpr int kSimLostUsbWriteMs = 3000;
 
 sim::Timing SoakTiming() {
   sim::Timing timing;
@@ -145,7 +147,7 @@ class TrialRun {
       : t_(trial),
         dir_(dir),
         bridge_(bridge),
-        limitMs_(WaitLimitMs(trial.protocol, trial.profile)) {
+        limitMs_(WaitLimitMs(trial.protocol, trial.cable, trial.profile)) {
     dialog_.OnStep = [this] { steps_.Step(); };
   }
 
@@ -494,24 +496,29 @@ std::string CableName(Cable c) {
   return c == Cable::Pty ? "pty" : "usb";
 }
 
-uint32_t WaitLimitMs(Protocol p, const Profile& profile) {
+uint32_t WaitLimitMs(Protocol p, Cable cable, const Profile& profile) {
   const sim::Timing calc = SoakTiming();
   const int fault = profile.stall ? kStallMs : profile.unplug ? kUnplugMs + kReopenMs : 0;
+  // Once the kit has let go of a pulled USB cable, each of the calculator's
+  // tries also waits out its write that nobody takes.
+  const int lostWrite = cable == Cable::Usb && profile.unplug ? kSimLostUsbWriteMs : 0;
   int sides = 0;  // the longest the two sides may keep trying between two steps forward
   switch (p) {
     case Protocol::KermitUp:
     case Protocol::KermitDown:
       // Between two data packets, two others at most (S and F, or Z and B),
       // each tried until the calculator's retries or the kit's time-outs end it.
-      sides = 2 * std::max(calc.maxRetries * calc.packetTimeoutMs, kKitKermitGiveUpMs);
+      sides =
+          2 * std::max(calc.maxRetries * (calc.packetTimeoutMs + lostWrite), kKitKermitGiveUpMs);
       break;
     case Protocol::XmodemRx:
     case Protocol::XmodemRx1K:
       // The calculator's tries of one block, then the kit's give-up on its header.
-      sides = calc.maxRetries * calc.xmodemReplyMs + kKitXmodemBlockMs;
+      sides = calc.maxRetries * (calc.xmodemReplyMs + lostWrite) + kKitXmodemBlockMs;
       break;
     case Protocol::BlockSend:
-      sides = std::max(calc.maxRetries * calc.xmodemReplyMs, kKitBlockTries * kKitBlockTryMs) +
+      sides = std::max(calc.maxRetries * (calc.xmodemReplyMs + lostWrite),
+                       kKitBlockTries * kKitBlockTryMs) +
               kKitBlockEndMs;
       break;
     case Protocol::Rom:

@@ -50,7 +50,7 @@ bool Applies(Protocol p, const Profile& profile);
 // The longest a transfer may go without a step forward (more of its data
 // moved than before) until the time-outs of the kit and the calculator must
 // have ended it; a transfer that waits longer hangs.
-uint32_t WaitLimitMs(Protocol p, const Profile& profile);
+uint32_t WaitLimitMs(Protocol p, Cable cable, const Profile& profile);
 
 // How long the running trial has waited for its next step forward (0
 // between trials); for a watchdog on another thread.
