@@ -245,6 +245,16 @@ int ReadPort(TPortRec& port, ByteString& buf, int timeoutMs) {
   return count;
 }
 
+int ReadPortWithin(TPortRec& port, ByteString& buf, int waitMs) {
+  if (port.IsUsb)
+    return ReadPort(port, buf, waitMs);
+  const int constant = port.ReadTimeoutConstant, perByte = port.ReadTimeoutPerByte;
+  SetPortTimeouts(port, waitMs, 0);
+  const int got = ReadPort(port, buf, waitMs);
+  SetPortTimeouts(port, constant, perByte);
+  return got;
+}
+
 void WritePort(TPortRec& port, std::string_view data) {
   TraceIfOn("W", data.data(), data.size());
   if (data.empty())

@@ -82,6 +82,10 @@ void ClosePort(TPortRec& port) noexcept;
 // USB device that has gone yields no data: the next write fails.
 int ReadPort(TPortRec& port, ByteString& buf, int timeoutMs);
 
+// ReadPort that waits at most waitMs on a serial link too (instead of the
+// device's read time-out, which stays as it was).
+int ReadPortWithin(TPortRec& port, ByteString& buf, int waitMs);
+
 // Writes all bytes or fails (FatalLinkError): serial within 100 ms + 30 ms per
 // byte, USB within 1 s.
 void WritePort(TPortRec& port, std::string_view data);

@@ -140,24 +140,14 @@ int KermitPacketPort::Read(ByteString& buf, int waitMs) {
   }
   if (source_)
     return source_->Read(buf, waitMs);
-  if (waitMs > 0 || port_.IsUsb)
-    return ReadPort(port_, buf, waitMs);
-  return ReadSerialWithin(buf, 0);
+  // A serial read otherwise waits its device time-out, not waitMs.
+  return waitMs > 0 ? ReadPort(port_, buf, waitMs) : ReadPortWithin(port_, buf, 0);
 }
 
 int KermitPacketPort::ReadWithin(ByteString& buf, int waitMs) {
-  if (waitMs == 0 || !pending_.empty() || source_ || port_.IsUsb)
+  if (!pending_.empty() || source_)
     return Read(buf, waitMs);
-  return ReadSerialWithin(buf, waitMs);
-}
-
-// A serial read waits its device time-out, not the wait asked for.
-int KermitPacketPort::ReadSerialWithin(ByteString& buf, int waitMs) {
-  const int constant = port_.ReadTimeoutConstant, perByte = port_.ReadTimeoutPerByte;
-  SetPortTimeouts(port_, waitMs, 0);
-  int got = ReadPort(port_, buf, waitMs);
-  SetPortTimeouts(port_, constant, perByte);
-  return got;
+  return ReadPortWithin(port_, buf, waitMs);
 }
 
 bool KermitPacketPort::ReadBytes(size_t count, uint32_t deadlineStart, ByteString& out) {

@@ -102,7 +102,6 @@ class KermitPacketPort {
   bool TimedOut(uint32_t deadlineStart) const;
   int Read(ByteString& buf, int waitMs);
   int ReadWithin(ByteString& buf, int waitMs);  // waitMs also on a serial link
-  int ReadSerialWithin(ByteString& buf, int waitMs);
   bool ReadBytes(size_t count, uint32_t deadlineStart, ByteString& out);
   bool DamagedEnd();
 

@@ -148,14 +148,7 @@ TYModemRX::BlockResult TYModemRX::ReceiveBlock(size_t n) {
 
 bool TYModemRX::ByteFollows(int waitMs) {
   ByteString next(1, '\0');
-  if (port_.IsUsb)
-    return ReadPort(port_, next, waitMs) > 0;
-  // A serial read waits the port's time-outs, not waitMs.
-  const int constant = port_.ReadTimeoutConstant, perByte = port_.ReadTimeoutPerByte;
-  SetPortTimeouts(port_, waitMs, 0);
-  const int got = ReadPort(port_, next, waitMs);
-  SetPortTimeouts(port_, constant, perByte);
-  return got > 0;
+  return ReadPortWithin(port_, next, waitMs) > 0;
 }
 
 void TYModemRX::Reject() {

@@ -19,7 +19,23 @@ void Write(const std::string& path, const ByteString& bytes) {
   std::ofstream(path, std::ios::binary) << bytes;
 }
 
-class ControllerTransferTest : public ControllerTest, public ::testing::WithParamInterface<Wire> {};
+class ControllerTransferTest : public ControllerTest, public ::testing::WithParamInterface<Wire> {
+ protected:
+  // The loader waits on the calculator and the link is open for the image;
+  // busy records the window's busy calls.
+  void OpenForRomWithImage(const ByteString& image) {
+    const std::string name = Attach(GetParam());
+    Write(dir / "os.bin", image);
+    calc->Start({sim::Action::RomLoader()});
+    MakeServer();
+    server->FrontEnd.SetBusy = [this](bool b) { busy.push_back(b); };
+    ASSERT_TRUE(server->OpenForRom(name));
+    portName = name;
+  }
+
+  std::vector<bool> busy;
+  std::string portName;
+};
 
 TEST_P(ControllerTransferTest, ReceiveByWireKeepsTheDataAndAFailureClearsIt) {
   const std::string name = Attach(GetParam());
@@ -47,14 +63,8 @@ TEST_P(ControllerTransferTest, ReceiveByWireKeepsTheDataAndAFailureClearsIt) {
 }
 
 TEST_P(ControllerTransferTest, RomDownloadSendsTheImageAndClosesTheLink) {
-  const std::string name = Attach(GetParam());
   const ByteString image = Bytes(5000, 2);
-  Write(dir / "os.bin", image);
-  calc->Start({sim::Action::RomLoader()});
-  MakeServer();
-  std::vector<bool> busy;
-  server->FrontEnd.SetBusy = [&](bool b) { busy.push_back(b); };
-  ASSERT_TRUE(server->OpenForRom(name));
+  ASSERT_NO_FATAL_FAILURE(OpenForRomWithImage(image));
   statuses.clear();
 
   EXPECT_TRUE(server->DownloadRom(dir / "os.bin"));
@@ -63,25 +73,19 @@ TEST_P(ControllerTransferTest, RomDownloadSendsTheImageAndClosesTheLink) {
   EXPECT_TRUE(romDialog.Saw("bytes"));
   EXPECT_EQ(statuses, (std::vector<std::string>{"Copying os.bin", ""}));
   EXPECT_FALSE(IsPortOpen(port));
-  EXPECT_EQ(server->PortName(), ConnectionPortName(name));  // kept until the next Connect
+  EXPECT_EQ(server->PortName(), ConnectionPortName(portName));  // kept until the next Connect
 
   ASSERT_TRUE(calc->WaitFor(10000));
   EXPECT_TRUE(calc->result().success) << calc->result().summary;
   EXPECT_EQ(calc->result().data, image);
 
-  server->Connect(name);  // finds the link closed and opens it again
+  server->Connect(portName);  // finds the link closed and opens it again
   EXPECT_TRUE(IsPortOpen(port));
 }
 
 TEST_P(ControllerTransferTest, CancelDuringARomDownloadHidesTheDialogAndTheImageStillGoes) {
-  const std::string name = Attach(GetParam());
   const ByteString image = Bytes(9000, 3);  // several pieces, each with its progress call
-  Write(dir / "os.bin", image);
-  calc->Start({sim::Action::RomLoader()});
-  MakeServer();
-  std::vector<bool> busy;
-  server->FrontEnd.SetBusy = [&](bool b) { busy.push_back(b); };
-  ASSERT_TRUE(server->OpenForRom(name));
+  ASSERT_NO_FATAL_FAILURE(OpenForRomWithImage(image));
 
   romDialog.CancelWhenShown("bytes");
   EXPECT_TRUE(server->DownloadRom(dir / "os.bin"));
