@@ -82,6 +82,12 @@ std::string Plural(size_t n, const char* word) {
   return std::to_string(n) + " " + word + (n == 1 ? "" : "s");
 }
 
+// File names travel as any data field does, control-prefixed.
+ByteString EncodeName(std::string_view name, char qctl) {
+  size_t pos = 0;
+  return kermit::EncodeData(name, pos, 2 * name.size(), qctl);
+}
+
 std::string SafeLeaf(const std::string& name) {
   std::string leaf = std::filesystem::path(name).filename().string();
   if (leaf.empty() || leaf == "." || leaf == "..")
@@ -114,11 +120,12 @@ Result KermitSendFiles(Line& line, const std::vector<std::string>& files, const 
   int64_t total = 0;
   std::string names;
   for (const auto& [name, bytes] : loaded) {
-    if (name.size() > k.MaxData())
+    const ByteString nameField = EncodeName(name, k.peer_.qctl);
+    if (nameField.size() > k.MaxData())
       throw Error("the file name " + name + " is longer than a packet can carry (" +
                   std::to_string(k.MaxData()) + " bytes)");
     ++k.seq_;
-    k.Exchange('F', name, false);
+    k.Exchange('F', nameField, false);
     size_t pos = 0;
     while (pos < bytes.size()) {
       ByteString field = kermit::EncodeData(bytes, pos, k.MaxData(), k.peer_.qctl);
@@ -151,7 +158,8 @@ Result KermitGetFile(Line& line, const std::string& name, const std::string& out
   Result r;
 
   // R, repeated until the PC starts sending with S.
-  k.Send('R', 0, name);
+  const ByteString nameField = EncodeName(name, k.peer_.qctl);
+  k.Send('R', 0, nameField);
   Clock::time_point sentAt = Clock::now();
   std::optional<Packet> p;
   for (;;) {
@@ -165,7 +173,7 @@ Result KermitGetFile(Line& line, const std::string& name, const std::string& out
                   Seconds(Clock::now() - start) + ": is the kit serving on " + line.PortName() +
                   "?");
     if (!p || p->type == 0 || ElapsedMs(sentAt) >= k.TimeoutMs()) {
-      k.Send('R', 0, name);
+      k.Send('R', 0, nameField);
       sentAt = Clock::now();
     }
   }

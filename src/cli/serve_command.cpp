@@ -94,7 +94,7 @@ class ServeCommand::Loop {
     }
     const uint32_t now = GetTickCount();
     if (now - LastReceiveTick.load() > kSilenceBeforeProbeMs) {
-      const bool usb = s_.IsUsb(cmd_.port_);
+      const bool usb = IsUsbConnection(cmd_.port_);
       const bool connected = !c_.PortName().empty() && IsPortOpen(CommPort);
       // Not connected, the open itself is the probe: a separate probe would
       // reach the calculator as an empty connection just before the real one.

@@ -76,10 +76,6 @@ int Session::Fail(const std::string& what) {
   return 1;
 }
 
-bool Session::IsUsb(const std::string& name) const {
-  return ConnectionPortName(name) == ConnectionPortName(UsbDeviceName);
-}
-
 std::string Session::ConnectHelp(const std::string& name, const std::string& error) {
   return ConnectHelp(name, error, TakeLinkNotice());
 }
@@ -89,7 +85,7 @@ std::string Session::ConnectHelp(const std::string& name, const std::string& err
   std::string help = error;
   if (!notice.empty())
     help += "\n" + notice;
-  if (IsUsb(name)) {
+  if (IsUsbConnection(name)) {
     help +=
         "\nPlug in the calculator's USB cable and switch the calculator on. If it is plugged "
         "in, you may lack permission to use it: install the udev rule " +
@@ -115,7 +111,7 @@ bool Session::Connect(const std::string& name) {
 }
 
 bool Session::WaitForDevice(const std::string& name, double seconds) {
-  if (!IsUsb(name) || UsbDevicePresent(name))
+  if (!IsUsbConnection(name) || UsbDevicePresent(name))
     return true;
   Say("Waiting for the calculator on USB: plug in its cable (Ctrl-C to stop).");
   const uint32_t start = GetTickCount();

@@ -49,8 +49,6 @@ class Session {
   // A failure on standard error ("tessel-cli: what"); returns exit status 1.
   int Fail(const std::string& what);
 
-  bool IsUsb(const std::string& name) const;
-
   // Connects through the controller. On failure tells the user what happened
   // and what to do, and returns false.
   bool Connect(const std::string& name);

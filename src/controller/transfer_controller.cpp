@@ -47,6 +47,10 @@ std::string ConnectionPortName(const std::string& name) {
   return name;
 }
 
+bool IsUsbConnection(const std::string& name) {
+  return ConnectionPortName(name) == ConnectionPortName(UsbDeviceName);
+}
+
 std::string StatusFileName(std::string_view path) {
   size_t at = path.find_last_of("/\\:");
   return std::string(at == std::string_view::npos ? path : path.substr(at + 1));

@@ -36,6 +36,11 @@ struct ControllerFrontEnd {
 // in upper case (whatever case the user typed); a device path as it stands.
 std::string ConnectionPortName(const std::string& name);
 
+// Whether a connection name is the calculator's USB device (in any letter
+// case): the one place that decides it for the probe, the commands that need
+// USB, and what to tell the user.
+bool IsUsbConnection(const std::string& name);
+
 // What follows the last path separator or drive colon.
 std::string StatusFileName(std::string_view path);
 

@@ -17,4 +17,8 @@ std::string KermitFileName(std::string_view received) {
   return std::string(name);
 }
 
+bool IsHiddenFileName(std::string_view name) {
+  return !name.empty() && name.front() == '.';
+}
+
 }  // namespace tessel

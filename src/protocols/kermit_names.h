@@ -1,6 +1,7 @@
 #pragma once
 // File names that arrive in Kermit "F" and "R" packets come from whatever is on
-// the cable; only their last component is ever joined to the PC folder.
+// the cable (control-prefix decoded first, as any data field); only their last
+// component is ever joined to the PC folder, and never a hidden one.
 
 #include <string>
 #include <string_view>
@@ -11,5 +12,9 @@ namespace tessel {
 // or a stream name). Empty when nothing usable is left: an empty name, "."
 // or "..", or one holding a control character.
 std::string KermitFileName(std::string_view received);
+
+// A name beginning with "." is a hidden file (".profile", ".netrc"): never
+// replaced nor sent out on a calculator's word.
+bool IsHiddenFileName(std::string_view name);
 
 }  // namespace tessel

@@ -20,10 +20,12 @@ constexpr char Ctl(char c) {
 
 constexpr char kPrefix = '#';
 constexpr int kMaxLen = 96;  // LEN byte up to 0x80
-constexpr int kMaxSeq = 64;  // SEQ byte up to 0x60
+constexpr int kMaxSeq = 63;  // numbers go mod 64
 constexpr uint32_t kMaxReadWaitMs = 1000;
 // Dozens of byte times at 9600 baud; a calculator's CR comes in one.
 constexpr int kPacketEndWaitMs = 50;
+constexpr uint8_t kBareNak = 0x15;
+constexpr uint8_t kBareRequestD = 'D';
 
 bool NeedsPrefix(uint8_t b) {
   uint8_t low = b & 0x7F;
@@ -97,6 +99,13 @@ ByteString EncodeData(std::string_view file, size_t& pos) {
     }
     ++pos;
   }
+  return out;
+}
+
+ByteString EncodeField(std::string_view bytes) {
+  ByteString out;
+  size_t pos = 1;
+  for (ByteString field; !(field = EncodeData(bytes, pos)).empty();) out += field;
   return out;
 }
 
@@ -177,17 +186,41 @@ bool KermitPacketPort::DamagedEnd() {
   return next[0] != '\r' && next[0] != '\n' && next[0] != KermitMark;
 }
 
+// A calculator asks for a file the block way with one start byte and then
+// waits, so a start byte with anything but another copy of itself right
+// behind it is a letter or a damaged byte of something else: a stray "D" or
+// NAK in front of a packet must not open the file dialog.
+bool KermitPacketPort::StandsAlone(char startByte, ByteString& follower) {
+  follower.assign(1, '\0');
+  if (ReadWithin(follower, kPacketEndWaitMs) != 1) {
+    follower.clear();
+    return true;
+  }
+  return follower[0] == startByte;
+}
+
 int KermitPacketPort::ReceivePacket(ByteString& data, int& seq) {
   uint32_t start = GetTickCount();
   ByteString bytes;
+  ByteString carried;  // a byte read while judging a start byte
   for (;;) {
-    if (TimedOut(start))
-      return kNoPacket;
-    if (!ReadBytes(1, start, bytes))
-      continue;
+    if (carried.empty()) {
+      if (TimedOut(start))
+        return kNoPacket;
+      if (!ReadBytes(1, start, bytes))
+        continue;
+    } else {
+      bytes.swap(carried);
+      carried.clear();
+    }
     uint8_t b = static_cast<uint8_t>(bytes[0]);
-    if (b == 0x15 || b == 'D')
-      return kFileRequestStart;
+    if (b == kBareNak || b == kBareRequestD) {
+      if (StandsAlone(static_cast<char>(b), carried)) {
+        carried.clear();
+        return kFileRequestStart;
+      }
+      continue;
+    }
     if (b == kScreenDumpStart)
       return kScreenDumpStart;
     if (b == KermitMark)
@@ -204,21 +237,28 @@ int KermitPacketPort::ReceivePacket(ByteString& data, int& seq) {
   if (!ReadBytes(static_cast<size_t>(l), start, bytes) || TimedOut(start))
     return kNoPacket;
 
+  // Only a number in range is handed back: the replies carry it, and a
+  // damaged one must not put a control character into them.
   const int packetSeq = UnChar(bytes[0]);
-  seq = packetSeq;
   if (packetSeq < 0 || packetSeq > kMaxSeq)
     return kNoPacket;
+  seq = packetSeq;
 
   ByteString body = len + bytes.substr(0, static_cast<size_t>(l) - 1);
   if (BlockCheck1(body) != UnChar(bytes[static_cast<size_t>(l) - 1]))
     return kNoPacket;
   if (DamagedEnd())
     return kNoPacket;
+  const auto type = static_cast<uint8_t>(bytes[1]);
+  // No packet type is a control character or 0x80; such a TYPE must not read
+  // as a bare start byte.
+  if (type < 0x20 || type >= 0x7F)
+    return kNoPacket;
   ByteString field = bytes.substr(2, static_cast<size_t>(l) - 3);
-  if (bytes[1] == 'D' && KermitCheckDataField.load() && !IsWellFormedDataField(field))
+  if (type == 'D' && KermitCheckDataField.load() && !IsWellFormedDataField(field))
     return kNoPacket;
   data = std::move(field);
-  return static_cast<uint8_t>(bytes[1]);
+  return type;
 }
 
 }  // namespace tessel

@@ -27,7 +27,7 @@ inline constexpr int KermitMaxDataField = 77;  // longest data field EncodeData 
 
 // Results of ReceivePacket besides a packet's TYPE byte.
 inline constexpr int kNoPacket = 0;
-inline constexpr int kFileRequestStart = 1;    // a bare NAK or "D" between packets
+inline constexpr int kFileRequestStart = 1;    // a NAK or "D" standing alone between packets
 inline constexpr int kScreenDumpStart = 0x80;  // a bare 0x80 between packets
 
 // Kermit block check type 1 over the bytes: a value 0..63.
@@ -40,6 +40,10 @@ ByteString BuildPacket(char type, int seq, std::string_view data);
 // 77 bytes, a prefixed pair never split); advances `pos`. Empty once the whole
 // file is consumed.
 ByteString EncodeData(std::string_view file, size_t& pos);
+
+// The whole string control-prefixed as EncodeData does, with no length bound:
+// a file name for an "F" packet.
+ByteString EncodeField(std::string_view bytes);
 
 // Undoes the control prefixing of a received data field.
 ByteString DecodeData(std::string_view field);
@@ -82,8 +86,9 @@ class KermitPacketPort {
 
   // Waits about the deadline (a second) for one packet or start byte.
   // Returns kNoPacket, kFileRequestStart, kScreenDumpStart or the TYPE byte
-  // of a well-formed packet. `seq` is written once a packet got as far as its
-  // SEQ byte, `data` (undecoded) only for a well-formed packet.
+  // of a well-formed packet. `seq` is written once a packet got as far as a
+  // SEQ byte in range (0-63), `data` (undecoded) only for a well-formed
+  // packet.
   int ReceivePacket(ByteString& data, int& seq);
 
   const ByteString& LastPacket() const { return lastPacket_; }
@@ -104,6 +109,8 @@ class KermitPacketPort {
   int ReadWithin(ByteString& buf, int waitMs);  // waitMs also on a serial link
   bool ReadBytes(size_t count, uint32_t deadlineStart, ByteString& out);
   bool DamagedEnd();
+  // False when another byte follows at once (left in `follower`).
+  bool StandsAlone(char startByte, ByteString& follower);
 
   TPortRec& port_;
   std::function<bool()> stopRequested_;

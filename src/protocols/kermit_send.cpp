@@ -21,21 +21,33 @@ constexpr int kPauseBeforeFileHeaderMs = 200;
 
 void TKermit::StartSend(const ByteString& data) {
   SetBusy(true);
-  const std::string name = KermitFileName(data);
+  exchangeOpen_ = true;
+  failedZSeq_ = -1;
+  savedZSeq_ = -1;
+  const std::string name = KermitFileName(DecodeData(data));
   if (name.empty()) {
     Reply('E', kermit::kInvalidFileName);
     return;
   }
-  if (name.size() > kMaxNameInPacket) {
+  const ByteString nameField = EncodeField(name);
+  if (nameField.size() > kMaxNameInPacket) {
     Reply('E', kermit::kFileNameTooLong);
     return;
   }
   const std::filesystem::path path = std::filesystem::path(Folder()) / name;
   std::error_code ec;
-  if (!std::filesystem::is_regular_file(path, ec)) {
+  // A hidden file is not there as far as the calculator can know.
+  if (IsHiddenFileName(name) || !std::filesystem::is_regular_file(path, ec)) {
     Reply('E', kermit::kFileDoesNotExist);
     return;
   }
+  const uintmax_t size = std::filesystem::file_size(path, ec);
+  if (!ec && size > maxFileBytes_.load()) {
+    Reply('E', kermit::kFileTooLarge);
+    return;
+  }
+  fileName_ = name;
+  nameField_ = nameField;
   filePath_ = path.string();
   fileBuffer_ = LoadFileToString(filePath_);
   startTick_ = GetTickCount();
@@ -82,7 +94,7 @@ void TKermit::SendNext() {
   switch (sendState_) {
     case 0:
       nextType_ = 'F';
-      packetData_ = std::filesystem::path(filePath_).filename().string();
+      packetData_ = nameField_;
       sendState_ = 1;
       Delay(kPauseBeforeFileHeaderMs);
       break;
@@ -110,6 +122,7 @@ void TKermit::SendNext() {
       break;
     default:
       mode_ = Mode::Idle;
+      exchangeOpen_ = false;
       fileBuffer_.clear();
       ReportStatus({}, kEnded);
       return;

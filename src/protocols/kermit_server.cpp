@@ -4,6 +4,7 @@
 
 #include "protocols/kermit_names.h"
 #include "protocols/kermit_texts.h"
+#include "protocols/transfer_limits.h"
 #include "support/files.h"
 #include "support/ticks.h"
 
@@ -13,6 +14,13 @@ namespace {
 // A calculator that has stopped answering is given up after this many
 // receive time-outs in a row.
 constexpr int kMaxTimeouts = 20;
+
+std::string BoundText(uint64_t bytes) {
+  constexpr uint64_t kMiB = 1024 * 1024;
+  if (bytes >= kMiB && bytes % kMiB == 0)
+    return std::to_string(bytes / kMiB) + " MiB";
+  return std::to_string(bytes) + " bytes";
+}
 
 }  // namespace
 
@@ -75,31 +83,36 @@ bool TKermit::Pass() {
     SetBusy(true);
   if (type != kNoPacket)
     timeouts_ = 0;
+  // A start byte inside an exchange is a damaged packet byte, never the
+  // calculator's wish: it must not take over a transfer or end the server.
+  const bool transferUnderway = mode_ != Mode::Idle || exchangeOpen_;
 
   switch (type) {
     case kNoPacket:
       OnNoPacket();
       break;
     case kFileRequestStart:
-      if (mode_ == Mode::Idle) {
+      if (!transferUnderway) {
         SetBusy(true);
         SendFileByBlocks();
         SetBusy(false);
       }
       break;
     case kScreenDumpStart:
-      if (mode_ == Mode::Idle) {
+      if (!transferUnderway) {
         Synchronize([this] {
           if (RequestCapture)
             RequestCapture();
         });
+        Terminate();
       }
-      Terminate();
       break;
     case 'S':
     case 'I':
       mode_ = Mode::Idle;
+      exchangeOpen_ = true;
       failedZSeq_ = -1;
+      savedZSeq_ = -1;
       Reply('Y', KermitSendInit);
       break;
     case 'F':
@@ -113,6 +126,7 @@ bool TKermit::Pass() {
       break;
     case 'B':
       mode_ = Mode::Idle;
+      exchangeOpen_ = false;
       Reply('Y');
       break;
     case 'R':
@@ -135,6 +149,7 @@ bool TKermit::Pass() {
       if (type == 'E' && mode_ != Mode::Idle)
         OnRemoteError(data);
       mode_ = Mode::Idle;
+      exchangeOpen_ = false;
       break;
     default:  // "A", "G", "C", ...: no answer
       break;
@@ -194,13 +209,21 @@ void TKermit::Progress(int64_t done, int64_t total) {
 }
 
 void TKermit::OnNoPacket() {
-  if (mode_ == Mode::Idle)
+  if (mode_ == Mode::Idle) {
+    exchangeOpen_ = false;  // a second of silence: the exchange is over
     return;
+  }
   if (++timeouts_ >= kMaxTimeouts) {
+    // From here on the calculator is told that no file is open, should it
+    // go on after all.
+    const bool receiving = mode_ == Mode::Receiving;
     mode_ = Mode::Idle;
+    exchangeOpen_ = false;
     timeouts_ = 0;
     fileBuffer_.clear();
-    ReportStatus(kermit::kTransferTimedOut, kMessage);
+    ReportStatus(std::string(kermit::kTransferTimedOut) + "\r\n" + fileName_ +
+                     (receiving ? kermit::kTimedOutNotSaved : kermit::kTimedOutNotSent),
+                 kMessage);
     ReportStatus({}, kEnded);
     return;
   }
@@ -209,18 +232,21 @@ void TKermit::OnNoPacket() {
 }
 
 void TKermit::OnFileHeader(const ByteString& data) {
-  const std::string name = KermitFileName(data);
-  if (name.empty()) {
+  exchangeOpen_ = true;
+  const std::string name = KermitFileName(DecodeData(data));
+  if (name.empty() || IsHiddenFileName(name)) {
     mode_ = Mode::Idle;
     Reply('E', kermit::kInvalidFileName);
     return;
   }
   SetBusy(true);
   Reply('Y');
+  fileName_ = name;
   filePath_ = (std::filesystem::path(Folder()) / name).string();
   mode_ = Mode::Receiving;
   lastSeq_ = seq_;
   failedZSeq_ = -1;
+  savedZSeq_ = -1;
   timeouts_ = 0;
   fileBuffer_.clear();
   startTick_ = GetTickCount();
@@ -231,12 +257,23 @@ void TKermit::OnFileHeader(const ByteString& data) {
 
 void TKermit::OnData(const ByteString& data) {
   errorCount_ = 0;
+  if (mode_ == Mode::Sending)
+    return;  // no place in a send: noise
+  if (mode_ != Mode::Receiving) {
+    // The file was given up (time-out, cancel, a restart): a "Y" would tell
+    // the calculator its data are kept.
+    Reply('E', kermit::kTransferNotInProgress);
+    return;
+  }
   if (seq_ == (lastSeq_ + 1) % 64) {
+    ByteString decoded = DecodeData(data);
+    if (fileBuffer_.size() + decoded.size() > maxFileBytes_.load()) {
+      RefuseTooLarge();
+      return;
+    }
     lastSeq_ = seq_;
     Reply('Y');
-    fileBuffer_ += DecodeData(data);
-    if (mode_ != Mode::Receiving)
-      return;
+    fileBuffer_ += decoded;
     const auto n = static_cast<int64_t>(fileBuffer_.size());
     Progress(n, n + 96);
     if (Cancelled()) {
@@ -252,6 +289,8 @@ void TKermit::OnData(const ByteString& data) {
 }
 
 void TKermit::OnEndOfFile(const ByteString& data) {
+  if (mode_ == Mode::Sending)
+    return;  // no place in a send: noise
   if (mode_ == Mode::Receiving) {
     mode_ = Mode::Idle;
     ByteString received;
@@ -272,12 +311,32 @@ void TKermit::OnEndOfFile(const ByteString& data) {
       ReportStatus(std::string(e.what()) + "\r\n" + kermit::kSaveFailedHint, kMessage);
       return;
     }
+    savedZSeq_ = seq_;
   } else if (seq_ == failedZSeq_) {
     Reply('E', kermit::kCannotSaveFile);
+    return;
+  } else if (seq_ != savedZSeq_) {
+    // A "Y" to a "Z" means the file is saved; only the repeat of the "Z" of
+    // a saved file (its first "Y" lost) gets one again.
+    Reply('E', kermit::kTransferNotInProgress);
     return;
   }
   ReportStatus({}, kEnded);
   Reply('Y');
+}
+
+std::string TKermit::SizeBound() const {
+  return BoundText(maxFileBytes_.load());
+}
+
+void TKermit::RefuseTooLarge() {
+  Reply('E', kermit::kFileTooLarge);
+  mode_ = Mode::Idle;
+  fileBuffer_.clear();
+  fileBuffer_.shrink_to_fit();
+  ReportStatus(fileName_ + kermit::kReceivedTooLarge + SizeBound() + kermit::kTooLargeHint,
+               kMessage);
+  ReportStatus({}, kEnded);
 }
 
 void TKermit::OnRemoteError(const ByteString& data) {

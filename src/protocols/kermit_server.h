@@ -13,6 +13,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstdint>
 #include <functional>
 #include <mutex>
 #include <string>
@@ -20,6 +21,7 @@
 #include "link/port.h"
 #include "protocols/kermit_packet.h"
 #include "protocols/status_dialog.h"
+#include "protocols/transfer_limits.h"
 #include "protocols/transfer_thread.h"
 #include "support/ui_timer.h"
 
@@ -66,6 +68,10 @@ class TKermit final : public TransferThread {
   // test shortens it. May be called from any thread.
   void SetReceiveDeadline(std::chrono::milliseconds deadline) { packets_.SetDeadline(deadline); }
 
+  // The largest file received or sent (kMaxReceivedFileBytes); a test
+  // lowers it.
+  void SetMaxFileBytes(uint64_t bytes) { maxFileBytes_.store(bytes); }
+
   // The block file send the calculator asks for with a bare NAK or "D".
   void SendFileByBlocks();
 
@@ -95,6 +101,8 @@ class TKermit final : public TransferThread {
   void OnData(const ByteString& data);
   void OnEndOfFile(const ByteString& data);
   void OnRemoteError(const ByteString& data);
+  void RefuseTooLarge();
+  std::string SizeBound() const;  // the largest file, for messages
 
   // Kermit send, from an "R" packet.
   void StartSend(const ByteString& data);
@@ -126,6 +134,13 @@ class TKermit final : public TransferThread {
   int lastSeq_ = 0;      // last accepted packet of a receive
   int seq_ = 0;          // last received packet
   int failedZSeq_ = -1;  // a "Z" whose file could not be saved, or -1
+  int savedZSeq_ = -1;   // the "Z" of the file just saved, or -1
+  // From the calculator's "S", "F" or "R" to its "B" (or an error, or a
+  // second of silence): a bare start byte then is noise.
+  bool exchangeOpen_ = false;
+  std::atomic<uint64_t> maxFileBytes_{kMaxReceivedFileBytes};
+  std::string fileName_;  // of the file being received or sent
+  ByteString nameField_;  // its name as the "F" packet of a send carries it
   std::string filePath_;
   ByteString fileBuffer_;
   size_t pos_ = 0;  // 1-based read position in fileBuffer_ during a send

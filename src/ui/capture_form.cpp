@@ -1,5 +1,7 @@
 #include "ui/capture_form.h"
 
+#include "controller/transfer_controller.h"
+
 #include <QClipboard>
 #include <QDir>
 #include <QFrame>
@@ -155,7 +157,7 @@ void TFCapture::Timer1Timer() {
     return;
   }
   Timer1.setInterval(1000);
-  const bool usb = QString::fromStdString(portName_).contains(UsbDeviceName, Qt::CaseInsensitive);
+  const bool usb = IsUsbConnection(portName_);
   // A dump already begun (the poll's 0x80) is read from the open link even
   // when the calculator was unplugged right after sending it.
   const bool dumpUnderway = !receiveThread_ && !initialData_.empty() && IsPortOpen(CommPort);

@@ -26,21 +26,35 @@ void TFVelaDir::ReadCommandLine(const QStringList& arguments) {
     return;
   const QString& first = arguments.first();
   // The device's own spelling, so the presence probe applies to it.
-  if (first.compare(UsbDeviceName, Qt::CaseInsensitive) == 0)
+  if (IsUsbConnection(first.toStdString()))
     connectionName_ = UsbDeviceName;
   else if (StartsWithNoCase(first, "COM") || first.startsWith('/'))
     connectionName_ = first.toStdString();
 }
 
+// The list shows the connection in use, so what it offers (receive by wire,
+// the ROM download) and what the user sees agree with what is opened.
+void TFVelaDir::ShowConnectionInList() {
+  const QString name = QString::fromStdString(connectionName_);
+  int index = ComboBox1->findText(name, Qt::MatchFixedString);  // any letter case
+  if (index < 0) {
+    ComboBox1->addItem(name);
+    index = ComboBox1->count() - 1;
+  }
+  ComboBox1->setCurrentIndex(index);
+}
+
 void TFVelaDir::ComboBox1Click() {
+  // The name first: the commands that need USB follow the chosen connection
+  // also when opening it fails below.
+  connectionName_ = ComboBox1->currentText().toStdString();
   ApplyDisplayState();
   server_->StopKermitServer();
   server_->Connect({});
-  connectionName_ = ComboBox1->currentText().toStdString();
   lastPollError_.clear();
   server_->Connect(connectionName_);
   ApplyDisplayState();
-  const bool usb = ComboBox1->currentIndex() == 0;
+  const bool usb = IsUsbConnection(connectionName_);
   tbtnRcve->setEnabled(usb && tbtnRcve->property("wired").toBool());
   mnuRcveByWire->setEnabled(usb && mnuRcveByWire->property("wired").toBool());
 }
@@ -65,11 +79,7 @@ void TFVelaDir::Timer2Timer() {
       Guarded(this, [this] {
         const uint32_t now = GetTickCount();
         if (now - LastReceiveTick.load() > 5000) {
-          // The device's name in any case: a USB connection typed in lower case is
-          // probed like the listed one instead of failing to open every 5 s.
-          const bool usb =
-              QString::fromStdString(connectionName_).contains(UsbDeviceName, Qt::CaseInsensitive);
-          PollConnect(usb ? UsbDevicePresent(connectionName_) : true);
+          PollConnect(IsUsbConnection(connectionName_) ? UsbDevicePresent(connectionName_) : true);
         }
       });
     }

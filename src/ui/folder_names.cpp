@@ -105,6 +105,13 @@ std::string RenameEntry(const std::string& path, const std::string& newName) {
   return to.string();
 }
 
+std::string DefaultTransferFolder() {
+  const QString folder = QDir(QDir::homePath()).filePath(QString(text::kTransferFolderName));
+  if (!QDir().mkpath(folder))
+    return {};
+  return QDir::toNativeSeparators(folder).toStdString();
+}
+
 std::string DeleteRefusal(const std::string& path) {
   if (path.empty() || !QDir::isAbsolutePath(QString::fromStdString(path)))
     return Fill(text::kDeleteRefusedRelative, path);

@@ -7,6 +7,11 @@
 
 namespace tessel {
 
+// The folder transfers go to until the user picks one: a folder of its own in
+// the home folder, created here when missing, so a calculator never writes
+// among the user's own (hidden) files. Empty when it cannot be created.
+std::string DefaultTransferFolder();
+
 // Empty when name may be given to a file or folder, else why not.
 std::string NameProblem(const std::string& name);
 

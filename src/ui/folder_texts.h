@@ -8,6 +8,10 @@ inline constexpr const char* kErrorCaption = "Error";
 inline constexpr const char* kDeleteCaption = "Delete";
 inline constexpr const char* kOpenInFileManager = "Open in File Manager";
 
+inline constexpr const char* kTransferFolderName = "Tessel";
+inline constexpr const char* kTransferFolderFailed =
+    "The folder \"%1\" for transfers could not be created. Select a folder for transfers in "
+    "the folder tree.";
 inline constexpr const char* kCreateFolderFailed =
     "The folder \"%1\" could not be created: %2.\r\nCheck that you may write to \"%3\".";
 inline constexpr const char* kNameHasSeparator =

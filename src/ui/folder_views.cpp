@@ -10,6 +10,8 @@
 
 #include "link/usb_id.h"
 #include "support/error.h"
+#include "ui/folder_names.h"
+#include "ui/folder_texts.h"
 #include "ui/log_form.h"
 #include "ui/main_window.h"
 #include "ui/settings_store.h"
@@ -166,8 +168,13 @@ void TFVelaDir::LoadSettings() {
   try {
     auto settings = OpenSettingsKey();
     const std::string dir = ReadSetting(*settings, "dir", {});
-    if (!SelectFolder(dir))
-      SelectFolder(QDir::homePath().toStdString());
+    if (!SelectFolder(dir)) {
+      const std::string transfers = DefaultTransferFolder();
+      if (transfers.empty() || !SelectFolder(transfers))
+        ShowStatusText(QString(text::kTransferFolderFailed)
+                           .arg(QDir(QDir::homePath()).filePath(text::kTransferFolderName))
+                           .toStdString());
+    }
     treeWidth_ = std::clamp(ReadIntSetting(*settings, "DirWidthSplit", kDefaultTreeWidth),
                             kMinTreeWidth, std::max(kMinTreeWidth, width() - kMinListWidth));
     Splitter1->setSizes({treeWidth_, std::max(Panel2->width() - treeWidth_, kMinListWidth)});

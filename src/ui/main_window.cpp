@@ -91,6 +91,7 @@ TFVelaDir::TFVelaDir(TFCmStatus& statusDialog, TFLogForm& logForm, TFAboutForm& 
   startupPending_ = true;
   connectionName_ = UsbDeviceName;
   ReadCommandLine(arguments);
+  ShowConnectionInList();
   mnuLogShow->setVisible(false);
   logKeyState_ = 0;
   currentPath_.clear();
@@ -208,7 +209,7 @@ void TFVelaDir::ApplyDisplayState() {
   for (QAction* action :
        {mnuCaptureScreen, tbtnScrnCapture, mnuNewFolder, mnuDelete, mnuRename, tbtnNewFolder})
     SetEnabledIfWired(action, ready);
-  const bool usb = ComboBox1->currentIndex() == 0;
+  const bool usb = IsUsbConnection(connectionName_);
   for (QAction* action : {tbtnRcve, mnuRcveByWire, DownloadCalculatorROM1})
     SetEnabledIfWired(action, ready && usb);
   for (QAction* action : {mnuContentsHelp, mnuCommHelp, mnuTroubleHelp})

@@ -171,6 +171,7 @@ class TFVelaDir : public QMainWindow {
   void FormResize();
   void FormActivate();
   void ReadCommandLine(const QStringList& arguments);
+  void ShowConnectionInList();
   void ShowCaptureFromPoll();
   bool LinkInUse() const;
   void PollConnect(bool present);

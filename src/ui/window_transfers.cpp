@@ -9,6 +9,7 @@
 #include "support/files.h"
 #include "ui/capture_form.h"
 #include "ui/download_form.h"
+#include "ui/folder_names.h"
 #include "ui/main_window.h"
 #include "ui/message_box.h"
 #include "ui/transfer_dialogs.h"
@@ -71,14 +72,14 @@ std::string WindowTransfers::TransferFolder() const {
     return folder;
   if (!window_.CurrentPath().empty())
     return window_.CurrentPath();
-  return QDir::homePath().toStdString();
+  return DefaultTransferFolder();
 }
 
 void WindowTransfers::DoRcveByWire(bool ask) {
   TXModemServer& server = window_.Server();
   const std::string folder = TransferFolder();
   const std::string& name = window_.ConnectionName();
-  const bool usb = QString::fromStdString(name).contains(UsbDeviceName, Qt::CaseInsensitive);
+  const bool usb = IsUsbConnection(name);
   const bool present = !usb || UsbDevicePresent(name);
   if (ask) {
     if (!present) {
@@ -150,7 +151,7 @@ void WindowTransfers::DownloadCalculatorROM1Click() {
   if (!instructions_.ShowInstructions(kRomInstructions) || window_.Closing())
     return;
   TXModemServer& server = window_.Server();
-  if (!server.OpenForRom(window_.ComboBox1->currentText().toStdString()) || window_.Closing())
+  if (!server.OpenForRom(window_.ConnectionName()) || window_.Closing())
     return;
   if (server.DownloadRom(image))
     return;

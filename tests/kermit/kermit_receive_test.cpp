@@ -59,11 +59,14 @@ TEST_F(KermitReceiveTest, LongestAcceptedLengthIs96) {
 }
 
 TEST_F(KermitReceiveTest, SequenceByteLimits) {
-  EXPECT_EQ(Receive(Frame('#', '\x60', 'Y', "")), 'Y');
-  EXPECT_EQ(seq, 64);
-  EXPECT_EQ(Receive(Frame('#', '\x61', 'Y', "")), kNoPacket);
-  EXPECT_EQ(seq, 65);  // handed back, then refused
-  EXPECT_EQ(Receive(Frame('#', '\x1f', 'Y', "")), kNoPacket);
+  EXPECT_EQ(Receive(Frame('#', '\x5f', 'Y', "")), 'Y');
+  EXPECT_EQ(seq, 63);
+  // Out of range: refused, and not handed back for the replies to carry.
+  for (char seqByte : {'\x60', '\x61', '\x1f', '\x0d'}) {
+    SCOPED_TRACE(static_cast<int>(seqByte));
+    EXPECT_EQ(Receive(Frame('#', seqByte, 'Y', "")), kNoPacket);
+    EXPECT_EQ(seq, 63);
+  }
 }
 
 TEST_F(KermitReceiveTest, LengthBelowThreeIsNoPacket) {
@@ -85,14 +88,22 @@ TEST_F(KermitReceiveTest, WrongBlockCheckIsNoPacket) {
 TEST_F(KermitReceiveTest, BareStartBytes) {
   EXPECT_EQ(Receive("\r\n\x15"), kFileRequestStart);
   EXPECT_EQ(Receive("D"), kFileRequestStart);
+  EXPECT_EQ(Receive("DD"), kFileRequestStart);  // a waiting calculator's repeat
   EXPECT_EQ(Receive(ByteString("\0\x80", 2)), kScreenDumpStart);
   // Inside a packet the same bytes are its TYPE and data.
   EXPECT_EQ(Receive(BuildPacket('D', 1, "D\x80\x15")), 'D');
   EXPECT_EQ(data, "D\x80\x15");
-  // A packet whose TYPE is one of the special values reads like them.
-  EXPECT_EQ(Receive(BuildPacket('\x80', 1, "")), kScreenDumpStart);
-  EXPECT_EQ(Receive(BuildPacket('\x01', 1, "")), kFileRequestStart);
-  EXPECT_EQ(Receive(BuildPacket('\0', 1, "")), kNoPacket);
+  // With bytes right behind it, a request byte is noise: a damaged packet's
+  // byte, a letter of a lost one.
+  EXPECT_EQ(Receive("D" + BuildPacket('S', 2, "")), 'S');
+  EXPECT_EQ(Receive("\x15" + BuildPacket('Y', 3, "")), 'Y');
+  EXPECT_EQ(Receive("DATA\r" + BuildPacket('B', 4, "")), 'B');
+  // No packet TYPE is a control character or 0x80: such a packet is not a
+  // start byte.
+  for (char type : {'\x80', '\x01', '\x15', '\0'}) {
+    SCOPED_TRACE(static_cast<int>(type));
+    EXPECT_EQ(Receive(BuildPacket(type, 1, "")), kNoPacket);
+  }
 }
 
 TEST_F(KermitReceiveTest, NothingArrivingTimesOutAfterAboutASecond) {

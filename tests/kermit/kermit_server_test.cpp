@@ -328,7 +328,6 @@ TEST_F(KermitServerTest, CancelWhileReceiving) {
   line.SendAcked('D', 2, "data");
   EXPECT_EQ(line.Expect('E', 2).data, "Canceled by PC");
   EXPECT_TRUE(line.Quiet(1300));  // idle at once: nothing resent
-  line.SendAcked('Z', 3);
   EXPECT_FALSE(fs::exists(InFolder("A")));
 }
 
@@ -414,7 +413,9 @@ class SilentCalculatorTest : public KermitServerTest {
 
   size_t TimedOutReports() const {
     const auto texts = dialog.Texts();
-    return static_cast<size_t>(std::count(texts.begin(), texts.end(), "Transfer timed out"));
+    return static_cast<size_t>(std::count_if(texts.begin(), texts.end(), [](const std::string& t) {
+      return t.rfind("Transfer timed out\r\n", 0) == 0;
+    }));
   }
 
   void ExpectIdleAgain() {
@@ -429,6 +430,15 @@ TEST_F(SilentCalculatorTest, ReceiveIsGivenUp) {
   line.SendAcked('D', 2, "partial");
   EXPECT_EQ(ResendsUntilGivenUp('Y', 2), 19);
   ExpectIdleAgain();
+  EXPECT_FALSE(fs::exists(InFolder("A")));
+  EXPECT_TRUE(dialog.Saw("A was not saved: the calculator stopped answering"));
+
+  // The calculator was only held up: it goes on, and must learn that its
+  // file is lost instead of being told it arrived.
+  line.Send('D', 3, "rest");
+  EXPECT_EQ(line.Expect('E', 3).data, "Transfer not in progress");
+  line.Send('Z', 4);
+  EXPECT_EQ(line.Expect('E', 4).data, "Transfer not in progress");
   EXPECT_FALSE(fs::exists(InFolder("A")));
 }
 

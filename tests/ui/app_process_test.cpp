@@ -41,7 +41,7 @@ class AppProcessTest : public ::testing::Test {
     for (char** e = environ; *e; ++e)
       if (std::string_view(*e).substr(0, 5) != "HOME=")
         env.emplace_back(*e);
-    env.push_back("HOME=" + (dir / "pc"));  // the folder shown at first start
+    env.push_back("HOME=" + (dir / "pc"));  // its Tessel folder is shown at first start
     env.push_back("QT_QPA_PLATFORM=offscreen");
     env.push_back("XDG_RUNTIME_DIR=" + (dir / "runtime"));
     env.push_back("XDG_CONFIG_HOME=" + (dir / "config"));
@@ -98,7 +98,7 @@ TEST_F(AppProcessTest, ASecondInstanceEndsAtOnceAndTheFirstClosesOnSigterm) {
   EXPECT_EQ(WaitExit(first, 20000), 0);
   QSettings settings(QString::fromStdString(dir / "config/Varnholt/Tessel.conf"),
                      QSettings::IniFormat);
-  EXPECT_EQ(settings.value("dir").toString().toStdString(), (dir.path() / "pc").string());
+  EXPECT_EQ(settings.value("dir").toString().toStdString(), (dir.path() / "pc/Tessel").string());
   EXPECT_EQ(settings.value("DirWidthSplit").toString(), "180");
 }
 

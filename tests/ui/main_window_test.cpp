@@ -58,10 +58,13 @@ class MainWindowTest : public WindowTest {
   }
 };
 
-TEST_F(MainWindowTest, StartsWithoutSettingsAtTheHomeFolderAndNoDevice) {
+// A folder of its own, never the home folder itself, where a calculator could
+// replace the user's dotfiles.
+TEST_F(MainWindowTest, StartsWithoutSettingsInATransferFolderOfItsOwnAndNoDevice) {
   TFVelaDir& w = Make();
   EXPECT_EQ(w.windowTitle(), "Vela Q8s,Q7s,Q7+Calculator Connectivity Kit");
-  EXPECT_EQ(w.TreeFolder(), home.string());
+  EXPECT_EQ(w.TreeFolder(), (home / "Tessel").string());
+  EXPECT_TRUE(std::filesystem::is_directory(home / "Tessel"));
   EXPECT_EQ(w.Server().Folder(), w.TreeFolder());
   EXPECT_EQ(w.CurrentPath(), w.TreeFolder());
   EXPECT_EQ(w.TreeWidth(), 180);
@@ -164,8 +167,8 @@ TEST_F(MainWindowTest, AbsurdStoredSettingsGiveAUsableWindow) {
       settings->setValue("VelaDir/FontSize", "-500");
     }
     TFVelaDir& w = Make();
-    EXPECT_EQ(w.TreeFolder(), home.string());
-    EXPECT_EQ(w.Server().Folder(), home.string());
+    EXPECT_EQ(w.TreeFolder(), (home / "Tessel").string());
+    EXPECT_EQ(w.Server().Folder(), (home / "Tessel").string());
     EXPECT_EQ(w.TreeWidth(), c.treeWidth > 0 ? c.treeWidth : w.width() - 100);
     EXPECT_EQ(w.RecentFolders()[0], kept);
     EXPECT_TRUE(w.RecentFolders()[1].empty());
@@ -264,12 +267,20 @@ TEST_F(MainWindowTest, DisplayStatesSetTheControls) {
     EXPECT_TRUE(w.mnuExit->isEnabled());
     EXPECT_TRUE(w.mnuAbout->isEnabled());
   }
-  // The serial ports have no receive by wire.
-  w.ComboBox1->setCurrentIndex(1);
-  w.ApplyDisplayState();
-  EXPECT_FALSE(w.tbtnRcve->isEnabled());
-  EXPECT_FALSE(w.DownloadCalculatorROM1->isEnabled());
-  EXPECT_TRUE(w.mnuNewFolder->isEnabled());
+  // The serial ports have no receive by wire, also when named on the command
+  // line (the list follows the connection in use).
+  for (const char* serial : {"COM1", "/dev/ttyUSB0"}) {
+    SCOPED_TRACE(serial);
+    window.reset();
+    TFVelaDir& s = Make({serial});
+    s.SetCommand(s.mnuNewFolder, [] {});
+    s.SetCommand(s.tbtnRcve, [] {});
+    s.SetDisplayState(dsReady);
+    EXPECT_FALSE(s.tbtnRcve->isEnabled());
+    EXPECT_FALSE(s.mnuRcveByWire->isEnabled());
+    EXPECT_FALSE(s.DownloadCalculatorROM1->isEnabled());
+    EXPECT_TRUE(s.mnuNewFolder->isEnabled());
+  }
 }
 
 TEST_F(MainWindowTest, TransfersMoveTheirFolderToTheTopOfTheRecentFolders) {
@@ -323,27 +334,32 @@ TEST_F(MainWindowTest, ARecentFolderThatIsGoneIsReportedOnceAndDropped) {
 }
 
 TEST_F(MainWindowTest, TheFirstArgumentMayNameTheConnection) {
+  // The list shows the connection in use; one it does not hold is added.
   struct Case {
     QStringList arguments;
     const char* connection;
+    const char* listed;
+    int items;
   } cases[] = {
-      {{}, "Rirar7+"},
-      {{"COM2"}, "COM2"},
-      {{"rirar7+"}, "Rirar7+"},  // the device's spelling, so its presence is probed
-      {{"RIRAR7+"}, "Rirar7+"},
-      {{"LPT1"}, "Rirar7+"},
-      {{"com12"}, "com12"},
-      {{"COM"}, "COM"},
-      {{"x", "COM1"}, "Rirar7+"},
-      {{"/dev/ttyUSB0"}, "/dev/ttyUSB0"},
-      {{"dev/ttyUSB0"}, "Rirar7+"},
+      {{}, "Rirar7+", "Rirar7+", 3},
+      {{"COM2"}, "COM2", "COM2", 3},
+      {{"rirar7+"}, "Rirar7+", "Rirar7+", 3},  // the device's spelling, so its presence is probed
+      {{"RIRAR7+"}, "Rirar7+", "Rirar7+", 3},
+      {{"LPT1"}, "Rirar7+", "Rirar7+", 3},
+      {{"com1"}, "com1", "COM1", 3},
+      {{"com12"}, "com12", "com12", 4},
+      {{"COM"}, "COM", "COM", 4},
+      {{"x", "COM1"}, "Rirar7+", "Rirar7+", 3},
+      {{"/dev/ttyUSB0"}, "/dev/ttyUSB0", "/dev/ttyUSB0", 4},
+      {{"dev/ttyUSB0"}, "Rirar7+", "Rirar7+", 3},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.connection);
     window.reset();
     TFVelaDir& w = Make(c.arguments);
     EXPECT_EQ(w.ConnectionName(), c.connection);
-    EXPECT_EQ(w.ComboBox1->currentIndex(), 0);
+    EXPECT_EQ(w.ComboBox1->currentText(), c.listed);
+    EXPECT_EQ(w.ComboBox1->count(), c.items);
   }
 }
 

@@ -53,15 +53,24 @@ const Profile kNoise3{"noise 3/1000", 0.003, false, false, true};
 const Profile kNoise10{"noise 1/100", 0.01};
 const Profile kStall{"stall 2.5 s", 0, true};
 const Profile kUnplug{"unplug 1.5 s", 0, false, true};
+const Profile kHoldUp{"held up 25 s", 0, false, false, false, true};
+const Profile kUnplugAtEnd{"unplug at Z", 0, false, false, false, false, true};
 
 std::vector<Plan> ShortPlan() {
   return {
-      {Protocol::KermitUp, kNoise3, 3},   {Protocol::KermitUp, kStall, 1},
-      {Protocol::KermitUp, kUnplug, 1},   {Protocol::KermitDown, kNoise3, 1},
-      {Protocol::KermitDown, kUnplug, 1}, {Protocol::XmodemRx, kNoise3, 2},
-      {Protocol::XmodemRx, kStall, 1},    {Protocol::BlockSend, kNoise3, 2},
-      {Protocol::Rom, kClean, 1},         {Protocol::Screen, kClean, 1},
+      {Protocol::KermitUp, kNoise3, 3},
+      {Protocol::KermitUp, kStall, 1},
+      {Protocol::KermitUp, kUnplug, 1},
+      {Protocol::KermitDown, kNoise3, 1},
+      {Protocol::KermitDown, kUnplug, 1},
+      {Protocol::XmodemRx, kNoise3, 2},
+      {Protocol::XmodemRx, kStall, 1},
+      {Protocol::BlockSend, kNoise3, 2},
+      {Protocol::Rom, kClean, 1},
+      {Protocol::Screen, kClean, 1},
       {Protocol::Screen, kStall, 1},
+      {Protocol::KermitUp, kHoldUp, 1},
+      {Protocol::KermitUp, kUnplugAtEnd, 1},
   };
 }
 
@@ -69,7 +78,8 @@ std::vector<Plan> LongPlan(int trials) {
   std::vector<Plan> plan;
   for (Protocol p : {Protocol::KermitUp, Protocol::KermitDown, Protocol::XmodemRx,
                      Protocol::XmodemRx1K, Protocol::BlockSend, Protocol::Rom, Protocol::Screen})
-    for (const Profile& f : {kClean, kNoise1, kNoise3, kNoise10, kStall, kUnplug})
+    for (const Profile& f :
+         {kClean, kNoise1, kNoise3, kNoise10, kStall, kUnplug, kHoldUp, kUnplugAtEnd})
       plan.push_back({p, f, trials});
   for (const Profile& f : {kNoise1, kNoise3, kNoise10})
     plan.push_back({Protocol::KermitUp, f, trials, false});

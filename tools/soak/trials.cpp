@@ -46,6 +46,8 @@ constexpr int kKitRomStallMs = 10000;     // the image stream: a link that takes
 constexpr int kKitDumpGapMs = 2000;       // screen capture: a pause this long ends a dump
 // The virtual calculator's wait before a USB write that no kit takes is lost.
 constexpr int kSimLostUsbWriteMs = 3000;
+// A calculator held up this long has been given up by the kit's Kermit.
+constexpr int kHoldUpMs = kKitKermitGiveUpMs + 5000;
 
 sim::Timing SoakTiming() {
   sim::Timing timing;
@@ -116,6 +118,26 @@ bool SamePadded(const ByteString& got, const ByteString& want) {
     if (static_cast<uint8_t>(got[i]) != kFill)
       return false;
   return true;
+}
+
+// The bytes the calculator sends for a file up to its "Z" on a clean line:
+// its S, the F and every D.
+int64_t BytesBeforeEndOfFile(const std::string& name, const ByteString& file) {
+  const sim::kermit::Params pc = sim::kermit::ParseSendInit(KermitSendInit);
+  int64_t bytes = static_cast<int64_t>(
+      sim::kermit::BuildPacket('S', 0, sim::kermit::kCalculatorSendInit, sim::kermit::Params{})
+          .size());
+  int seq = 1;
+  bytes += static_cast<int64_t>(sim::kermit::BuildPacket('F', seq++, name, pc).size());
+  for (size_t pos = 0; pos < file.size();) {
+    const ByteString field = sim::kermit::EncodeData(file, pos, pc.maxl - 3, pc.qctl);
+    bytes += static_cast<int64_t>(sim::kermit::BuildPacket('D', seq++ % 64, field, pc).size());
+  }
+  return bytes;
+}
+
+std::string KermitUpName(uint64_t seed) {
+  return "UP" + std::to_string(seed % 1000) + ".BIN";
 }
 
 // Bytes the calculator has sent when the line should stall or be pulled.
@@ -223,12 +245,14 @@ class TrialRun {
     // kit's to catch: on the way to the calculator only its replies are hit.
     if (PcSends(t_.protocol))
       f.fromPc = false;
-    const int64_t mark = FaultMark(t_.protocol, t_.size);
-    if (t_.profile.stall && mark >= 0) {
+    const int64_t mark = t_.profile.unplugAtEnd
+                             ? BytesBeforeEndOfFile(KermitUpName(t_.seed), content_) + 2
+                             : FaultMark(t_.protocol, t_.size);
+    if ((t_.profile.stall || t_.profile.holdUp) && mark >= 0) {
       f.stallAfterBytes = mark;
-      f.stallMs = kStallMs;
+      f.stallMs = t_.profile.holdUp ? kHoldUpMs : kStallMs;
     }
-    if (t_.profile.unplug && mark >= 0) {
+    if ((t_.profile.unplug || t_.profile.unplugAtEnd) && mark >= 0) {
       f.unplugAfterBytes = mark;
       f.replugAfterMs = kUnplugMs;
     }
@@ -332,7 +356,7 @@ class TrialRun {
   }
 
   Outcome KermitUp() {
-    const std::string name = "UP" + std::to_string(t_.seed % 1000) + ".BIN";
+    const std::string name = KermitUpName(t_.seed);
     if (auto hung = ServeToTheEnd(sim::Action::SendFiles({CalcFile(name, content_)}), "send",
                                   [](TKermit&) {}))
       return *hung;
@@ -498,10 +522,14 @@ std::string CableName(Cable c) {
 
 uint32_t WaitLimitMs(Protocol p, Cable cable, const Profile& profile) {
   const sim::Timing calc = SoakTiming();
-  const int fault = profile.stall ? kStallMs : profile.unplug ? kUnplugMs + kReopenMs : 0;
+  const bool unplug = profile.unplug || profile.unplugAtEnd;
+  const int fault = profile.holdUp  ? kHoldUpMs
+                    : profile.stall ? kStallMs
+                    : unplug        ? kUnplugMs + kReopenMs
+                                    : 0;
   // Once the kit has let go of a pulled USB cable, each of the calculator's
   // tries also waits out its write that nobody takes.
-  const int lostWrite = cable == Cable::Usb && profile.unplug ? kSimLostUsbWriteMs : 0;
+  const int lostWrite = cable == Cable::Usb && unplug ? kSimLostUsbWriteMs : 0;
   int sides = 0;  // the longest the two sides may keep trying between two steps forward
   switch (p) {
     case Protocol::KermitUp:
@@ -542,6 +570,10 @@ bool Applies(Protocol p, const Profile& profile) {
   // bulk transfer fails on unplug instead). So an unplug has no honest verdict here.
   if (p == Protocol::Rom && profile.unplug)
     return false;
+  if (profile.holdUp)
+    return p == Protocol::KermitUp || p == Protocol::KermitDown;
+  if (profile.unplugAtEnd)
+    return p == Protocol::KermitUp;
   if (p == Protocol::Rom || p == Protocol::Screen)
     return profile.rate == 0;
   return true;

@@ -29,6 +29,13 @@ struct Profile {
   bool stall = false;         // the line stops for a while halfway
   bool unplug = false;        // the cable is pulled halfway and plugged in again
   bool mustComplete = false;  // the line is good enough that every transfer must complete
+  // The calculator is held up halfway for longer than the kit waits, then
+  // goes on as if nothing happened: both sides must end with a failure.
+  bool holdUp = false;
+  // The cable is pulled in the middle of the calculator's end-of-file
+  // packet and plugged in again: it must not be told a file arrived that
+  // was not saved.
+  bool unplugAtEnd = false;
 };
 
 struct Trial {
@@ -44,7 +51,9 @@ std::string CableName(Cable c);
 
 // Whether the profile means anything for the protocol: the ROM stream and the
 // screen dump carry no check, so noise on them cannot be told from data by
-// either side; they are soaked with stalls and unplugs only.
+// either side; they are soaked with stalls and unplugs only. A hold-up past
+// the kit's give-up concerns Kermit, and a pull at the end-of-file packet the
+// calculator's Kermit send.
 bool Applies(Protocol p, const Profile& profile);
 
 // The longest a transfer may go without a step forward (more of its data
