@@ -1,9 +1,12 @@
 // Throughput of the Kermit server at 9600 baud, against C-Kermit as the
 // calculator, compared with a C-Kermit server held to the same packet limits,
 // plain and handicapped with the server's 77-byte data fields and its 10 ms
-// pause per packet.
+// pause per packet. Then the same on a noisy line (1 and 3 harmed bytes in
+// 1000: corrupted, lost or doubled), against the handicapped reference only,
+// over a few seeds: there the kit must at least keep level.
 //
-// Usage: bench_kermit [--size BYTES]   (default 102400; needs `kermit` on PATH)
+// Usage: bench_kermit [--size BYTES] [--noisy-size BYTES] [--seeds N] [--noisy-only]
+//   (defaults 102400, 10240, 3; needs `kermit` on PATH)
 
 #include <fcntl.h>
 #include <signal.h>
@@ -126,9 +129,12 @@ struct Case {
   std::string name;
   ByteString content;
   bool toPc;  // the calculator sends; otherwise it asks for the file
+  sim::Faults faults;
 };
 
-// One transfer; bytes per second, or a negative value when it failed.
+// One transfer; bytes per second, or a negative value when it failed. On a
+// noisy line a file that arrived damaged (the one-character check lets some
+// damage through, for either server) still counts, and is reported.
 double Measure(Server server, const Case& c, const fs::path& base) {
   static int run = 0;
   const fs::path work = base / std::to_string(++run);
@@ -138,7 +144,7 @@ double Measure(Server server, const Case& c, const fs::path& base) {
   const std::string fileName = "bench.dat";
   SaveStringToFile(c.content, ((c.toPc ? calcDir : pcDir) / fileName).string());
 
-  sim::Cable cable(kBaud, {});
+  sim::Cable cable(kBaud, c.faults);
   HeadlessUiBridge bridge;
   TPortRec port;
   SilentDialog dialog;
@@ -177,11 +183,19 @@ double Measure(Server server, const Case& c, const fs::path& base) {
   reference.reset();
 
   const fs::path arrived = (c.toPc ? pcDir : calcDir) / fileName;
-  if (client.Code() != 0 || !fs::exists(arrived) ||
-      LoadFileToString(arrived.string()) != c.content) {
+  if (client.Code() != 0 || !fs::exists(arrived)) {
     std::cerr << "  " << ServerName(server) << ", " << c.name << ": the transfer failed; logs in "
               << work << "\n";
     return -1;
+  }
+  if (LoadFileToString(arrived.string()) != c.content) {
+    if (!c.faults.Any()) {
+      std::cerr << "  " << ServerName(server) << ", " << c.name
+                << ": the file arrived damaged; logs in " << work << "\n";
+      return -1;
+    }
+    std::cerr << "  " << ServerName(server) << ", " << c.name << ", seed " << c.faults.seed
+              << ": damage passed the one-character check\n";
   }
   return static_cast<double>(c.content.size()) / seconds;
 }
@@ -209,21 +223,79 @@ ByteString BinaryFile(size_t size) {
 }  // namespace
 }  // namespace tessel
 
+namespace tessel {
+namespace {
+
+sim::Faults Noise(double rate, uint64_t seed) {
+  sim::Faults f;
+  f.corrupt = f.drop = f.dup = rate / 3;
+  f.seed = seed;
+  return f;
+}
+
+// Our server against the handicapped reference on noisy lines, each rate and
+// direction over the same seeds for both; true when ours keeps level.
+bool NoisyRows(size_t size, int seeds, const fs::path& work) {
+  std::printf("\nOn a noisy line, files of %zu bytes, mean over %d seeds\n", size, seeds);
+  std::printf("%-34s %10s %10s %8s\n", "case", "ours", "handicap", "ours/hc");
+  bool allMet = true;
+  for (double rate : {0.001, 0.003}) {
+    for (bool toPc : {true, false}) {
+      double ours = 0, handicapped = 0;
+      bool failed = false;
+      for (int seed = 1; seed <= seeds; ++seed) {
+        const Case c{"", TextFile(size), toPc, Noise(rate, static_cast<uint64_t>(seed))};
+        const double o = Measure(Server::Ours, c, work);
+        const double h = Measure(Server::Handicapped, c, work);
+        failed = failed || o < 0 || h < 0;
+        ours += o / seeds;
+        handicapped += h / seeds;
+      }
+      char name[64];
+      std::snprintf(name, sizeof name, "text, %s, %.0f in 1000",
+                    toPc ? "calculator to PC" : "PC to calculator", rate * 1000);
+      const bool met = !failed && ours >= handicapped;
+      allMet = allMet && met;
+      std::printf("%-34s %10.1f %10.1f %8.3f %s\n", name, ours, handicapped, ours / handicapped,
+                  failed ? "A TRANSFER FAILED"
+                  : met  ? "ok"
+                         : "BELOW the handicapped reference");
+      std::fflush(stdout);
+    }
+  }
+  return allMet;
+}
+
+}  // namespace
+}  // namespace tessel
+
 int main(int argc, char** argv) {
   using namespace tessel;
-  size_t size = 102400;
-  for (int i = 1; i + 1 < argc; ++i)
-    if (std::string(argv[i]) == "--size")
-      size = std::stoul(argv[i + 1]);
+  size_t size = 102400, noisySize = 10240;
+  int seeds = 3;
+  bool noisyOnly = false;
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    if (arg == "--noisy-only")
+      noisyOnly = true;
+    else if (i + 1 < argc && arg == "--size")
+      size = std::stoul(argv[++i]);
+    else if (i + 1 < argc && arg == "--noisy-size")
+      noisySize = std::stoul(argv[++i]);
+    else if (i + 1 < argc && arg == "--seeds")
+      seeds = std::stoi(argv[++i]);
+  }
 
   const fs::path work =
       fs::temp_directory_path() / ("tessel-bench-kermit-" + std::to_string(getpid()));
-  const std::vector<Case> cases = {
-      {"text, calculator to PC", TextFile(size), true},
-      {"text, PC to calculator", TextFile(size), false},
-      {"binary, calculator to PC", BinaryFile(size), true},
-      {"binary, PC to calculator", BinaryFile(size), false},
+  std::vector<Case> cases = {
+      {"text, calculator to PC", TextFile(size), true, {}},
+      {"text, PC to calculator", TextFile(size), false, {}},
+      {"binary, calculator to PC", BinaryFile(size), true, {}},
+      {"binary, PC to calculator", BinaryFile(size), false, {}},
   };
+  if (noisyOnly)
+    cases.clear();
   std::printf("Kermit at %d baud (%.0f bytes/s line rate), files of %zu bytes\n", kBaud, kLineRate,
               size);
   std::printf("%-26s %10s %10s %10s %8s %8s %8s\n", "case", "ours", "C-Kermit", "handicap",
@@ -240,9 +312,12 @@ int main(int argc, char** argv) {
                 met ? "ok" : "BELOW 0.95 of handicapped");
     std::fflush(stdout);
   }
+  if (!cases.empty())
+    std::printf("%s\n", allMet ? "every case reaches 0.95 of the handicapped reference"
+                               : "some case falls short of 0.95 of the handicapped reference");
+  if (seeds > 0 && !NoisyRows(noisySize, seeds, work))
+    allMet = false;
   if (allMet)
     fs::remove_all(work);
-  std::printf("%s\n", allMet ? "every case reaches 0.95 of the handicapped reference"
-                             : "some case falls short of 0.95 of the handicapped reference");
   return allMet ? 0 : 1;
 }

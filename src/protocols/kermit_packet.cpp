@@ -21,10 +21,9 @@ constexpr char Ctl(char c) {
 constexpr char kPrefix = '#';
 constexpr int kMaxLen = 96;  // LEN byte up to 0x80
 constexpr int kMaxSeq = 63;  // numbers go mod 64
-constexpr uint32_t kMaxReadWaitMs = 1000;
-// Dozens of byte times at 9600 baud; a calculator's CR comes in one.
-constexpr int kPacketEndWaitMs = 50;
+constexpr uint32_t kMaxReadWaitMs = kermit::kReceiveDeadlineMs;
 constexpr uint8_t kBareNak = 0x15;
+constexpr char kPacketCutters[] = {'\r', KermitMark, '\0'};
 constexpr uint8_t kBareRequestD = 'D';
 
 bool NeedsPrefix(uint8_t b) {
@@ -143,9 +142,10 @@ bool KermitPacketPort::TimedOut(uint32_t deadlineStart) const {
 
 int KermitPacketPort::Read(ByteString& buf, int waitMs) {
   if (!pending_.empty()) {
-    buf[0] = pending_[0];
-    pending_.clear();
-    return 1;
+    const size_t n = std::min(buf.size(), pending_.size());
+    buf.replace(0, n, pending_, 0, n);
+    pending_.erase(0, n);
+    return static_cast<int>(n);
   }
   if (source_)
     return source_->Read(buf, waitMs);
@@ -159,13 +159,27 @@ int KermitPacketPort::ReadWithin(ByteString& buf, int waitMs) {
   return ReadPortWithin(port_, buf, waitMs);
 }
 
-bool KermitPacketPort::ReadBytes(size_t count, uint32_t deadlineStart, ByteString& out) {
+bool KermitPacketPort::ReadBytes(size_t count, uint32_t deadlineStart, ByteString& out,
+                                 bool insidePacket) {
   out.clear();
   while (out.size() < count && !TimedOut(deadlineStart)) {
     ByteString buf(count - out.size(), '\0');
     // On USB the read itself waits; never past a shortened deadline.
     int got = Read(buf, static_cast<int>(std::min(deadlineMs_.load(), kMaxReadWaitMs)));
-    out.append(buf, 0, static_cast<size_t>(got));
+    buf.resize(static_cast<size_t>(got));
+    if (insidePacket && KermitCheckPacketEnd.load()) {
+      // Every control character inside a packet is prefixed: a CR (the
+      // calculator's end of line) or a MARK before the packet is whole means
+      // bytes of it were lost. Seen at once instead of waiting out the
+      // deadline for bytes that never come; the next receive starts on the
+      // MARK.
+      const size_t cut = buf.find_first_of(kPacketCutters);
+      if (cut != ByteString::npos) {
+        pending_.insert(0, buf, buf[cut] == KermitMark ? cut : cut + 1);
+        return false;
+      }
+    }
+    out += buf;
   }
   return out.size() == count;
 }
@@ -179,10 +193,10 @@ bool KermitPacketPort::DamagedEnd() {
   if (!KermitCheckPacketEnd.load())
     return false;
   ByteString next(1, '\0');
-  if (ReadWithin(next, kPacketEndWaitMs) != 1)
+  if (ReadWithin(next, kermit::kFollowingByteWaitMs) != 1)
     return false;
   if (next[0] == KermitMark)
-    pending_ = next;
+    pending_.insert(0, next);
   return next[0] != '\r' && next[0] != '\n' && next[0] != KermitMark;
 }
 
@@ -192,7 +206,7 @@ bool KermitPacketPort::DamagedEnd() {
 // NAK in front of a packet must not open the file dialog.
 bool KermitPacketPort::StandsAlone(char startByte, ByteString& follower) {
   follower.assign(1, '\0');
-  if (ReadWithin(follower, kPacketEndWaitMs) != 1) {
+  if (ReadWithin(follower, kermit::kFollowingByteWaitMs) != 1) {
     follower.clear();
     return true;
   }
@@ -228,13 +242,13 @@ int KermitPacketPort::ReceivePacket(ByteString& data, int& seq) {
   }
 
   start = GetTickCount();
-  if (!ReadBytes(1, start, bytes) || TimedOut(start))
+  if (!ReadBytes(1, start, bytes, true) || TimedOut(start))
     return kNoPacket;
   const char len = bytes[0];
   const int l = UnChar(len);
   if (l > kMaxLen || l < 3)
     return kNoPacket;  // a LEN below 3 cannot hold SEQ, TYPE, CHECK
-  if (!ReadBytes(static_cast<size_t>(l), start, bytes) || TimedOut(start))
+  if (!ReadBytes(static_cast<size_t>(l), start, bytes, true) || TimedOut(start))
     return kNoPacket;
 
   // Only a number in range is handed back: the replies carry it, and a

@@ -14,6 +14,7 @@
 #include <string_view>
 
 #include "link/port.h"
+#include "protocols/kermit_timing.h"
 #include "support/error.h"
 
 namespace tessel {
@@ -76,8 +77,6 @@ class KermitByteSource {
 // reads packets and bare start bytes with a one-second deadline.
 class KermitPacketPort {
  public:
-  static constexpr std::chrono::milliseconds DefaultDeadline{1000};
-
   // stopRequested is asked before every read; true ends a wait at once.
   KermitPacketPort(TPortRec& port, std::function<bool()> stopRequested);
 
@@ -107,7 +106,8 @@ class KermitPacketPort {
   bool TimedOut(uint32_t deadlineStart) const;
   int Read(ByteString& buf, int waitMs);
   int ReadWithin(ByteString& buf, int waitMs);  // waitMs also on a serial link
-  bool ReadBytes(size_t count, uint32_t deadlineStart, ByteString& out);
+  // insidePacket: a CR or MARK among the bytes ends the read as failed.
+  bool ReadBytes(size_t count, uint32_t deadlineStart, ByteString& out, bool insidePacket = false);
   bool DamagedEnd();
   // False when another byte follows at once (left in `follower`).
   bool StandsAlone(char startByte, ByteString& follower);
@@ -116,8 +116,8 @@ class KermitPacketPort {
   std::function<bool()> stopRequested_;
   ByteString lastPacket_;
   KermitByteSource* source_ = nullptr;
-  ByteString pending_;  // a MARK read after a packet, for the next receive
-  std::atomic<uint32_t> deadlineMs_{static_cast<uint32_t>(DefaultDeadline.count())};
+  ByteString pending_;  // bytes read past a packet, from a MARK on, for the next receive
+  std::atomic<uint32_t> deadlineMs_{kermit::kReceiveDeadlineMs};
 };
 
 }  // namespace tessel

@@ -20,6 +20,7 @@
 
 #include "link/port.h"
 #include "protocols/kermit_packet.h"
+#include "protocols/kermit_session.h"
 #include "protocols/status_dialog.h"
 #include "protocols/transfer_limits.h"
 #include "protocols/transfer_thread.h"
@@ -82,10 +83,12 @@ class TKermit final : public TransferThread {
   void Execute() override;
 
  private:
-  enum class Mode { Idle, Receiving, Sending };
-
   // One pass of the main loop; false when the server should end.
   bool Pass();
+  // Carries out the session's actions in order.
+  void Run(const KermitActions& actions);
+  KermitActions SaveFile(const KermitAction& save);
+  KermitActions LoadFile(const KermitAction& load);
   void ErrorPath(const std::string& message);
 
   void SetBusy(bool busy);
@@ -93,57 +96,19 @@ class TKermit final : public TransferThread {
   void IdleTimerFired();
   void ForwardStatus(const std::string& text, int kind, int position, int max, int extra);
   bool Cancelled() const { return !statusDialog_.Visible(); }
-  void Progress(int64_t done, int64_t total);
   void CloseStatus();  // hides the dialog if it is visible
-
-  void OnNoPacket();
-  void OnFileHeader(const ByteString& data);
-  void OnData(const ByteString& data);
-  void OnEndOfFile(const ByteString& data);
-  void OnRemoteError(const ByteString& data);
-  void RefuseTooLarge();
-  std::string SizeBound() const;  // the largest file, for messages
-
-  // Kermit send, from an "R" packet.
-  void StartSend(const ByteString& data);
-  void OnSendAck();
-  void OnSendNak();
-  void SendNext();
-
-  void SendPacket(char type, int seq, std::string_view data) {
-    packets_.SendPacket(type, seq, data);
-  }
-  void ResendLastPacket() { packets_.ResendLastPacket(); }
-  // A reply to the packet just received: its sequence number, that type.
-  void Reply(char type, std::string_view data = {}) { SendPacket(type, seq_, data); }
 
   StatusDialog& statusDialog_;
   KermitPacketPort packets_;
   std::atomic<bool> busy_{false};
   mutable std::mutex folderMutex_;
   std::string folder_;
-
-  // Loop state, touched by the server thread only.
-  Mode mode_ = Mode::Idle;
-  int sendState_ = 0;  // 0 S sent, 1 F or D sent, 2 Z sent, 3 B sent
-  char nextType_ = 0;  // the current outgoing packet of a send
-  ByteString packetData_;
-  int sendSeq_ = 0;      // its sequence number
-  int errorCount_ = 0;   // consecutive N during a send
-  int timeouts_ = 0;     // consecutive receive time-outs during a transfer
-  int lastSeq_ = 0;      // last accepted packet of a receive
-  int seq_ = 0;          // last received packet
-  int failedZSeq_ = -1;  // a "Z" whose file could not be saved, or -1
-  int savedZSeq_ = -1;   // the "Z" of the file just saved, or -1
-  // From the calculator's "S", "F" or "R" to its "B" (or an error, or a
-  // second of silence): a bare start byte then is noise.
-  bool exchangeOpen_ = false;
   std::atomic<uint64_t> maxFileBytes_{kMaxReceivedFileBytes};
-  std::string fileName_;  // of the file being received or sent
-  ByteString nameField_;  // its name as the "F" packet of a send carries it
-  std::string filePath_;
-  ByteString fileBuffer_;
-  size_t pos_ = 0;  // 1-based read position in fileBuffer_ during a send
+
+  // Touched by the server thread only.
+  KermitSession session_;
+  int seq_ = 0;                 // of the last packet received, as the reader hands it back
+  std::string transferFolder_;  // the folder of the transfer in progress
   uint32_t startTick_ = 0;
 
   UiTimer idleTimer_;  // last: its thread must not outlive what it calls

@@ -122,6 +122,38 @@ TEST_F(KermitReceiveTest, PartialPacketAtTheDeadlineIsDropped) {
   EXPECT_EQ(Receive(BuildPacket('B', 4, "")), 'B');
 }
 
+// A packet that lost bytes is seen as damaged at once, by the CR that ends
+// it or the MARK of the packet after it, instead of after the deadline; the
+// next packet is read from that MARK.
+TEST_F(KermitReceiveTest, PacketCutShortIsDroppedAtOnce) {
+  const ByteString good = BuildPacket('D', 6, "next");
+  ByteString lost = BuildPacket('D', 5, "hello world");
+  lost.erase(7, 1);
+  lost.resize(lost.size() - 1);  // the kit's own packets end CR LF; the calculator's CR
+  ByteString lostLen = BuildPacket('D', 5, "x");
+  lostLen.erase(1, 1);
+  const ByteString cases[] = {
+      lost + good,                              // cut by its CR
+      lost.substr(0, 8) + good,                 // cut by the next MARK
+      ByteString("\x01\x01") + good.substr(1),  // a MARK where LEN should be
+      lostLen + good,
+  };
+  for (const ByteString& bytes : cases) {
+    SCOPED_TRACE(bytes);
+    const uint32_t start = GetTickCount();
+    pty.Write(bytes);
+    data = "untouched";
+    int type = packets.ReceivePacket(data, seq);
+    if (type == kNoPacket) {
+      EXPECT_LT(GetTickCount() - start, 500u);
+      type = packets.ReceivePacket(data, seq);
+    }
+    EXPECT_EQ(type, 'D');
+    EXPECT_EQ(data, "next");
+    EXPECT_LT(GetTickCount() - start, 500u);
+  }
+}
+
 TEST_F(KermitReceiveTest, StopRequestEndsTheWait) {
   stop = true;
   uint32_t start = GetTickCount();

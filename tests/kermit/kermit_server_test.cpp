@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "protocols/kermit_texts.h"
+#include "protocols/kermit_timing.h"
 #include "server_fixture.h"
 #include "support/ticks.h"
 
@@ -255,7 +256,7 @@ TEST_F(KermitServerTest, HostileNamesStayInTheFolder) {
   }
   for (const std::string& sent :
        {std::string(""), std::string("."), std::string(".."), std::string("dir/"),
-        std::string("a\x01"), std::string("C:"), std::string("a:C:"), std::string("C:..")}) {
+        std::string("a#A"), std::string("C:"), std::string("a:C:"), std::string("C:..")}) {
     SCOPED_TRACE(sent);
     line.Send('F', 1, sent);
     EXPECT_EQ(line.Expect('E', 1).data, "Invalid file name");
@@ -373,8 +374,8 @@ TEST_F(KermitServerTest, LostAcknowledgementIsRecoveredByResend) {
   EXPECT_EQ(line.Expect('D', 2).data, "abc");
 }
 
-// A calculator that stops answering is given up after 20 time-outs in a row:
-// the kit's last packet goes out again after each of the first 19. Counted on
+// A calculator that stops answering is given up after its time-outs in a row:
+// the kit's last packet goes out again after each but the last. Counted on
 // a short deadline; the one-second deadline itself is timed in the receive
 // tests.
 class SilentCalculatorTest : public KermitServerTest {
@@ -428,7 +429,7 @@ TEST_F(SilentCalculatorTest, ReceiveIsGivenUp) {
   StartServerWithShortDeadline();
   line.SendAcked('F', 1, "A");
   line.SendAcked('D', 2, "partial");
-  EXPECT_EQ(ResendsUntilGivenUp('Y', 2), 19);
+  EXPECT_EQ(ResendsUntilGivenUp('Y', 2), kermit::kGiveUpTimeouts - 1);
   ExpectIdleAgain();
   EXPECT_FALSE(fs::exists(InFolder("A")));
   EXPECT_TRUE(dialog.Saw("A was not saved: the calculator stopped answering"));
@@ -455,7 +456,7 @@ TEST_F(SilentCalculatorTest, SendIsGivenUpAtEveryStage) {
       line.Send('Y', seq);
       last = line.Expect(seq == 0 ? 'F' : 'D', seq + 1);
     }
-    EXPECT_EQ(ResendsUntilGivenUp(last.type, last.seq), 19);
+    EXPECT_EQ(ResendsUntilGivenUp(last.type, last.seq), kermit::kGiveUpTimeouts - 1);
     ExpectIdleAgain();
     // The server serves the next request afresh.
     EXPECT_EQ(DownloadFile("X"), ByteString(200, 'x'));

@@ -12,6 +12,7 @@
 
 #include "kit_side.h"
 #include "protocols/kermit_server.h"
+#include "protocols/kermit_timing.h"
 #include "protocols/rom_sender.h"
 #include "protocols/screen_capture.h"
 #include "protocols/xmodem_receiver.h"
@@ -36,8 +37,8 @@ constexpr int kSlackMs = 5000;     // opening the link, starting and stopping th
 constexpr uint8_t kFill = 0x1A;
 
 // The kit's own time-outs, as its protocols have them.
-constexpr int kKitKermitGiveUpMs =  // Kermit: 20 receive deadlines in a row
-    20 * static_cast<int>(KermitPacketPort::DefaultDeadline.count());
+constexpr int kKitKermitGiveUpMs =  // Kermit: receive deadlines in a row
+    kermit::kGiveUpTimeouts * static_cast<int>(kermit::kReceiveDeadlineMs);
 constexpr int kKitXmodemBlockMs = 6 * 1000;  // XModem receive: 6 bad headers or empty reads of 1 s
 constexpr int kKitBlockTryMs = 1000 + 800;   // block send: a read of 1 s, a pause of 0.8 s
 constexpr int kKitBlockTries = 6;
