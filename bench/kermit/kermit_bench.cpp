@@ -241,25 +241,45 @@ bool NoisyRows(size_t size, int seeds, const fs::path& work) {
   bool allMet = true;
   for (double rate : {0.001, 0.003}) {
     for (bool toPc : {true, false}) {
+      // A seed whose line defeats both servers (the calculator's Kermit runs
+      // out of tries) says nothing about either; one that defeats only ours
+      // fails the row.
       double ours = 0, handicapped = 0;
-      bool failed = false;
+      int counted = 0, bothFailed = 0;
+      bool oursFailed = false;
       for (int seed = 1; seed <= seeds; ++seed) {
         const Case c{"", TextFile(size), toPc, Noise(rate, static_cast<uint64_t>(seed))};
         const double o = Measure(Server::Ours, c, work);
         const double h = Measure(Server::Handicapped, c, work);
-        failed = failed || o < 0 || h < 0;
-        ours += o / seeds;
-        handicapped += h / seeds;
+        if (o < 0 && h < 0) {
+          ++bothFailed;
+          continue;
+        }
+        oursFailed = oursFailed || o < 0;
+        if (o < 0 || h < 0)
+          continue;
+        ours += o;
+        handicapped += h;
+        ++counted;
+      }
+      if (counted > 0) {
+        ours /= counted;
+        handicapped /= counted;
       }
       char name[64];
       std::snprintf(name, sizeof name, "text, %s, %.0f in 1000",
                     toPc ? "calculator to PC" : "PC to calculator", rate * 1000);
-      const bool met = !failed && ours >= handicapped;
+      const bool met = !oursFailed && counted > 0 && ours >= handicapped;
       allMet = allMet && met;
-      std::printf("%-34s %10.1f %10.1f %8.3f %s\n", name, ours, handicapped, ours / handicapped,
-                  failed ? "A TRANSFER FAILED"
-                  : met  ? "ok"
-                         : "BELOW the handicapped reference");
+      std::printf("%-34s %10.1f %10.1f %8.3f %s", name, ours, handicapped,
+                  handicapped > 0 ? ours / handicapped : 0.0,
+                  oursFailed     ? "OURS FAILED"
+                  : counted == 0 ? "NO SEED COMPLETED"
+                  : met          ? "ok"
+                                 : "BELOW the handicapped reference");
+      if (bothFailed > 0)
+        std::printf(" (%d seed%s failed on both)", bothFailed, bothFailed == 1 ? "" : "s");
+      std::printf("\n");
       std::fflush(stdout);
     }
   }

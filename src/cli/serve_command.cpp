@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 
+#include "controller/connection_watch.h"
 #include "controller/pakett_name.h"
 #include "link/port.h"
 #include "protocols/kermit_texts.h"
@@ -16,7 +17,6 @@ namespace tessel::cli {
 namespace {
 
 constexpr auto kPollInterval = std::chrono::milliseconds(300);
-constexpr uint32_t kSilenceBeforeProbeMs = 5000;
 constexpr uint32_t kQuietAfterExchangeMs = 1000;  // the closing B and its answer are through
 constexpr uint32_t kScreenGiveUpMs = 5000;        // a dump whose bytes stopped coming
 
@@ -49,7 +49,7 @@ CLI::App* ServeCommand::Add(CLI::App& app) {
 // The poll of the main window, for a terminal.
 class ServeCommand::Loop {
  public:
-  Loop(ServeCommand& cmd, Session& s) : cmd_(cmd), s_(s), c_(s.controller) {}
+  Loop(ServeCommand& cmd, Session& s) : cmd_(cmd), s_(s), c_(s.controller), watch_(c_) {}
 
   int Run() {
     namespace fs = std::filesystem;
@@ -68,7 +68,8 @@ class ServeCommand::Loop {
     s_.Say("Serving the calculator on " + cmd_.port_ + "; files go to " + folder_ +
            " (Ctrl-C to stop).");
 
-    LastReceiveTick.store(GetTickCount() - kSilenceBeforeProbeMs - 1);
+    watch_.SetConnection(cmd_.port_);
+    watch_.ProbeNow();
     int status = 0;
     while (!stop_ && status == 0 && !(cmd_.once_ && exchanges_ > 0)) {
       status = Poll();
@@ -84,66 +85,45 @@ class ServeCommand::Loop {
       captureRequested_ = false;
       c_.StopKermitServer();
       Capture();
-      ForceProbe();
+      watch_.ProbeNow();
     }
-    if (TKermit* k = c_.Kermit(); k && k->Finished()) {
-      // The server ended on a link failure (an unplug): start over.
-      c_.StopKermitServer();
-      c_.Connect({});
-      ForceProbe();
-    }
-    const uint32_t now = GetTickCount();
-    if (now - LastReceiveTick.load() > kSilenceBeforeProbeMs) {
-      const bool usb = IsUsbConnection(cmd_.port_);
-      const bool connected = !c_.PortName().empty() && IsPortOpen(CommPort);
-      // Not connected, the open itself is the probe: a separate probe would
-      // reach the calculator as an empty connection just before the real one.
-      const bool present = !usb || !connected || UsbDevicePresent(cmd_.port_);
-      if (present) {
-        if (int status = ConnectAndServe(usb); status != 0)
-          return status;
-      } else if (!c_.PortName().empty()) {
-        c_.Connect({});
-        s_.Say("The calculator was unplugged; waiting for it again.");
-      } else if (!waitingSaid_) {
-        s_.Say("Waiting for the calculator on USB: plug in its cable.");
-        waitingSaid_ = true;
-      }
+    for (const WatchReport& report : watch_.Poll(true)) {
+      if (int status = Tell(report); status != 0)
+        return status;
     }
     CountExchange();
     return 0;
   }
 
-  int ConnectAndServe(bool usb) {
-    try {
-      c_.Connect(cmd_.port_);
-      LastReceiveTick.store(GetTickCount());
-      if (!usb && waitingSaid_)
-        s_.Say("The serial port " + cmd_.port_ + " is back.");
-      connectedOnce_ = true;
-      waitingSaid_ = false;
-      connectFailureSaid_ = false;
-    } catch (const std::exception& e) {
-      const std::string notice = TakeLinkNotice();
-      if (!usb && !connectedOnce_)
-        return s_.Fail(s_.ConnectHelp(cmd_.port_, e.what()));
-      if (!usb) {  // a USB-serial adapter pulled: its device comes back when plugged in
-        if (!waitingSaid_)
-          s_.Say("The serial port " + cmd_.port_ +
-                 " has gone (a USB-serial adapter unplugged?); waiting for it to come back.");
-        waitingSaid_ = true;
-      } else if (notice.empty()) {  // nothing there yet
-        if (!waitingSaid_)
-          s_.Say("Waiting for the calculator on USB: plug in its cable.");
-        waitingSaid_ = true;
-      } else if (!connectFailureSaid_) {
-        s_.Fail(s_.ConnectHelp(cmd_.port_, e.what(), notice) + "\nStill trying.");
-        connectFailureSaid_ = true;
-      }
+  // What the watch found, as lines on the terminal; a status for a port
+  // that never opened.
+  int Tell(const WatchReport& r) {
+    using Kind = WatchReport::Kind;
+    if (r.again)
       return 0;
+    switch (r.kind) {
+      case Kind::Unplugged:
+        s_.Say("The calculator was unplugged; waiting for it again.");
+        break;
+      case Kind::WaitingUsb:
+        s_.Say("Waiting for the calculator on USB: plug in its cable.");
+        break;
+      case Kind::SerialGone:
+        s_.Say("The serial port " + cmd_.port_ +
+               " has gone (a USB-serial adapter unplugged?); waiting for it to come back.");
+        break;
+      case Kind::SerialBack:
+        s_.Say("The serial port " + cmd_.port_ + " is back.");
+        break;
+      case Kind::OpenFailed:
+        s_.Fail(s_.ConnectHelp(cmd_.port_, r.error, r.notice) + "\nStill trying.");
+        break;
+      case Kind::NeverOpened:
+        return s_.Fail(s_.ConnectHelp(cmd_.port_, r.error, r.notice));
+      case Kind::Connected:
+      case Kind::ServerStarted:
+        break;
     }
-    if (!c_.Kermit())
-      c_.StartKermitServer();
     return 0;
   }
 
@@ -257,20 +237,16 @@ class ServeCommand::Loop {
     return caption + " did not finish.";
   }
 
-  void ForceProbe() { LastReceiveTick.store(GetTickCount() - kSilenceBeforeProbeMs - 1); }
-
   ServeCommand& cmd_;
   Session& s_;
   TXModemServer& c_;
+  ConnectionWatch watch_;
   std::string folder_;
   std::string offer_;
   bool stop_ = false;
   bool screenCut_ = false;  // Ctrl-C came while a screen was arriving
   bool captureRequested_ = false;
   bool busySeen_ = false;
-  bool waitingSaid_ = false;
-  bool connectFailureSaid_ = false;
-  bool connectedOnce_ = false;
   int exchanges_ = 0;
   std::vector<std::string> failures_;
 };

@@ -140,6 +140,10 @@ void TXModemServer::Connect(const std::string& name) {
   }
 }
 
+bool TXModemServer::Connected() const {
+  return !portName_.empty() && IsPortOpen(port_);
+}
+
 void TXModemServer::FailOpen(const std::string& name) {
   portName_.clear();
   SetStatus({});

@@ -75,6 +75,9 @@ class TXModemServer {
   // connection cannot be opened.
   void Connect(const std::string& name);
   const std::string& PortName() const { return portName_; }
+  // A connection is chosen and its link is open (the OS image download
+  // closes the link at its end and keeps the name).
+  bool Connected() const;
 
   TStatusEvent OnStatus;
   void SetStatus(const std::string& text);

@@ -243,34 +243,34 @@ int KermitPacketPort::ReceivePacket(ByteString& data, int& seq) {
 
   start = GetTickCount();
   if (!ReadBytes(1, start, bytes, true) || TimedOut(start))
-    return kNoPacket;
+    return kDamagedPacket;
   const char len = bytes[0];
   const int l = UnChar(len);
   if (l > kMaxLen || l < 3)
-    return kNoPacket;  // a LEN below 3 cannot hold SEQ, TYPE, CHECK
+    return kDamagedPacket;  // a LEN below 3 cannot hold SEQ, TYPE, CHECK
   if (!ReadBytes(static_cast<size_t>(l), start, bytes, true) || TimedOut(start))
-    return kNoPacket;
+    return kDamagedPacket;
 
   // Only a number in range is handed back: the replies carry it, and a
   // damaged one must not put a control character into them.
   const int packetSeq = UnChar(bytes[0]);
   if (packetSeq < 0 || packetSeq > kMaxSeq)
-    return kNoPacket;
+    return kDamagedPacket;
   seq = packetSeq;
 
   ByteString body = len + bytes.substr(0, static_cast<size_t>(l) - 1);
   if (BlockCheck1(body) != UnChar(bytes[static_cast<size_t>(l) - 1]))
-    return kNoPacket;
+    return kDamagedPacket;
   if (DamagedEnd())
-    return kNoPacket;
+    return kDamagedPacket;
   const auto type = static_cast<uint8_t>(bytes[1]);
   // No packet type is a control character or 0x80; such a TYPE must not read
   // as a bare start byte.
   if (type < 0x20 || type >= 0x7F)
-    return kNoPacket;
+    return kDamagedPacket;
   ByteString field = bytes.substr(2, static_cast<size_t>(l) - 3);
   if (type == 'D' && KermitCheckDataField.load() && !IsWellFormedDataField(field))
-    return kNoPacket;
+    return kDamagedPacket;
   data = std::move(field);
   return type;
 }

@@ -27,7 +27,8 @@ inline constexpr char KermitMark = 0x01;
 inline constexpr int KermitMaxDataField = 77;  // longest data field EncodeData produces
 
 // Results of ReceivePacket besides a packet's TYPE byte.
-inline constexpr int kNoPacket = 0;
+inline constexpr int kNoPacket = 0;            // nothing arrived in time
+inline constexpr int kDamagedPacket = 2;       // a MARK came, but no well-formed packet
 inline constexpr int kFileRequestStart = 1;    // a NAK or "D" standing alone between packets
 inline constexpr int kScreenDumpStart = 0x80;  // a bare 0x80 between packets
 
@@ -84,7 +85,7 @@ class KermitPacketPort {
   void ResendLastPacket();
 
   // Waits about the deadline (a second) for one packet or start byte.
-  // Returns kNoPacket, kFileRequestStart, kScreenDumpStart or the TYPE byte
+  // Returns kNoPacket, kDamagedPacket, kFileRequestStart, kScreenDumpStart or the TYPE byte
   // of a well-formed packet. `seq` is written once a packet got as far as a
   // SEQ byte in range (0-63), `data` (undecoded) only for a well-formed
   // packet.

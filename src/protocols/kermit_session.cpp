@@ -40,7 +40,7 @@ void KermitSession::Progress(int64_t done, int64_t total) {
 KermitActions KermitSession::Received(int type, int seq, const ByteString& data) {
   out_.clear();
   seq_ = seq;
-  if (type != kNoPacket)
+  if (type != kNoPacket && type != kDamagedPacket)
     timeouts_ = 0;
   // A start byte inside an exchange is a damaged packet byte, never the
   // calculator's wish: it must not take over a transfer or end the server.
@@ -49,6 +49,9 @@ KermitActions KermitSession::Received(int type, int seq, const ByteString& data)
   switch (type) {
     case kNoPacket:
       OnNoPacket();
+      break;
+    case kDamagedPacket:
+      OnDamagedPacket();
       break;
     case kFileRequestStart:
       if (!transferUnderway)
@@ -127,6 +130,25 @@ void KermitSession::OnNoPacket() {
   }
   if (sentAny_)
     Say(Kind::Resend);
+}
+
+// A damaged packet during a receive is answered as a Kermit receiver does,
+// with N for the packet expected: the calculator sends it again at once
+// instead of waiting out its own time-out (an N for the packet after the one
+// it is sending acknowledges that one). Counted like a time-out, so a line
+// that only brings damage is given up too.
+void KermitSession::OnDamagedPacket() {
+  if (mode_ != Mode::Receiving) {
+    OnNoPacket();
+    return;
+  }
+  if (timeouts_ + 1 >= kermit::kGiveUpTimeouts) {
+    OnNoPacket();
+    return;
+  }
+  ++timeouts_;
+  out_.push_back({.kind = Kind::Send, .type = 'N', .seq = (lastSeq_ + 1) % 64});
+  sentAny_ = true;
 }
 
 void KermitSession::OnFileHeader(const ByteString& data) {

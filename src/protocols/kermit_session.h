@@ -82,6 +82,7 @@ class KermitSession {
   void Progress(int64_t done, int64_t total);
 
   void OnNoPacket();
+  void OnDamagedPacket();
   void OnFileHeader(const ByteString& data);
   void OnData(const ByteString& data);
   void OnEndOfFile(const ByteString& data);

@@ -77,10 +77,11 @@ void TFVelaDir::Timer2Timer() {
     // A transfer owns the link: the poll only shows the state.
     if (!LinkInUse()) {
       Guarded(this, [this] {
-        const uint32_t now = GetTickCount();
-        if (now - LastReceiveTick.load() > 5000) {
-          PollConnect(IsUsbConnection(connectionName_) ? UsbDevicePresent(connectionName_) : true);
-        }
+        if (watch_->Connection() != connectionName_)
+          watch_->SetConnection(connectionName_);
+        // The capture window, while it waits for a screen, keeps the server stopped.
+        const bool captureVisible = CaptureWindow.Visible && CaptureWindow.Visible();
+        for (const WatchReport& report : watch_->Poll(!captureVisible)) ShowWatchReport(report);
       });
     }
     if (pcCommand_)
@@ -96,47 +97,45 @@ void TFVelaDir::Timer2Timer() {
     Timer2.start();
 }
 
-void TFVelaDir::PollConnect(bool present) {
-  if (!present) {
-    const std::string notice = TakeLinkNotice();
-    server_->Connect({});
-    if (!notice.empty() && notice != lastPollError_) {
-      lastPollError_ = notice;
-      logForm_.AddLine(notice);
-    }
-    if (!notice.empty())
-      ShowStatusText(notice);
-    return;
+// What the watch found: failures once in the log and in the status line,
+// which the controller clears at every failed open, so it is shown again.
+void TFVelaDir::ShowWatchReport(const WatchReport& report) {
+  using Kind = WatchReport::Kind;
+  std::string line;
+  switch (report.kind) {
+    case Kind::Unplugged:
+    case Kind::WaitingUsb:
+      line = report.notice;
+      break;
+    case Kind::OpenFailed:
+      // The link's explanation (a device that may not be opened) says more
+      // than the controller's generic error.
+      line = IsUsbConnection(connectionName_) ? report.notice
+                                              : DisplayText(report.error) + " " + report.notice;
+      break;
+    case Kind::SerialGone:
+    case Kind::NeverOpened:
+      line = DisplayText(report.error);
+      if (!report.notice.empty())
+        line += " " + report.notice;
+      break;
+    case Kind::ServerStarted:
+      // A server stopped before its idle notice leaves no busy flag behind.
+      kermitBusy_ = false;
+      return;
+    case Kind::Connected:
+    case Kind::SerialBack:
+      lastPollError_.clear();
+      return;
   }
-  LastReceiveTick.store(GetTickCount());
-  try {
-    server_->Connect(connectionName_);
-  } catch (const std::exception& e) {
-    // Reported once in the status line, not as a box every 5 seconds.
-    std::string line = DisplayText(e.what());
-    const std::string notice = TakeLinkNotice();
-    if (!notice.empty())
-      line += " " + notice;
-    // The controller clears the status line on a failed open: show it again.
-    if (line != lastPollError_) {
-      lastPollError_ = line;
-      logForm_.AddLine(line);
-    }
-    ShowStatusText(line + text::kPollConnectFailed);
+  if (line.empty())
     return;
+  if (line != lastPollError_) {
+    lastPollError_ = line;
+    logForm_.AddLine(line);
   }
-  lastPollError_.clear();
-  const bool captureVisible = CaptureWindow.Visible && CaptureWindow.Visible();
-  if (server_->PortName().empty() || captureVisible)
-    return;
-  // A server whose thread has ended on its own (a failed link) is not running.
-  if (server_->Kermit() && server_->Kermit()->Finished())
-    server_->StopKermitServer();
-  if (!server_->Kermit()) {
-    // A server stopped before its idle notice leaves no busy flag behind.
-    kermitBusy_ = false;
-    server_->StartKermitServer();
-  }
+  const bool retried = report.kind != Kind::Unplugged && report.kind != Kind::WaitingUsb;
+  ShowStatusText(retried ? line + text::kPollConnectFailed : line);
 }
 
 void TFVelaDir::ShowCaptureFromPoll() {

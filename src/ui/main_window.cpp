@@ -98,6 +98,7 @@ TFVelaDir::TFVelaDir(TFCmStatus& statusDialog, TFLogForm& logForm, TFAboutForm& 
   SettingsKey = RegistryKey;
 
   server_ = std::make_unique<TXModemServer>(statusDialog_, *romDialog_);
+  watch_ = std::make_unique<ConnectionWatch>(*server_);
   server_->SetKermitHandler([this](TKermit& sender) { KermitActivity(sender); });
   server_->SetCaptureHandler([this] { RequestCapture(); });
   server_->OnStatus = [this](TXModemServer&, const std::string& line, int, int, int, int) {

@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "controller/connection_watch.h"
 #include "controller/transfer_controller.h"
 #include "ui/window_pos_save.h"
 
@@ -174,7 +175,7 @@ class TFVelaDir : public QMainWindow {
   void ShowConnectionInList();
   void ShowCaptureFromPoll();
   bool LinkInUse() const;
-  void PollConnect(bool present);
+  void ShowWatchReport(const WatchReport& report);
   void ShowListFolder(const std::string& path);
   void SetListModel();
   bool HandleFileDrop(QEvent* event);
@@ -212,6 +213,7 @@ class TFVelaDir : public QMainWindow {
   TFAboutForm& aboutForm_;
   std::unique_ptr<TFCmStatus> romDialog_;
   std::unique_ptr<TXModemServer> server_;
+  std::unique_ptr<ConnectionWatch> watch_;
   QAction* btnLogPlace_ = nullptr;  // btnLog's place on the tool bar
   QFileSystemModel* treeModel_ = nullptr;
   QFileSystemModel* listModel_ = nullptr;

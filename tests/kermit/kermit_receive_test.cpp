@@ -52,7 +52,7 @@ TEST_F(KermitReceiveTest, LongestAcceptedLengthIs96) {
   EXPECT_EQ(data, data93);
 
   data = "untouched";
-  EXPECT_EQ(Receive(Frame('\x81', '"', 'D', data93 + "q")), kNoPacket);
+  EXPECT_EQ(Receive(Frame('\x81', '"', 'D', data93 + "q")), kDamagedPacket);
   EXPECT_EQ(data, "untouched");
   EXPECT_EQ(seq, 1);  // not reached: the packet failed at its LEN
   pty.ReadAvailable(10);
@@ -64,23 +64,23 @@ TEST_F(KermitReceiveTest, SequenceByteLimits) {
   // Out of range: refused, and not handed back for the replies to carry.
   for (char seqByte : {'\x60', '\x61', '\x1f', '\x0d'}) {
     SCOPED_TRACE(static_cast<int>(seqByte));
-    EXPECT_EQ(Receive(Frame('#', seqByte, 'Y', "")), kNoPacket);
+    EXPECT_EQ(Receive(Frame('#', seqByte, 'Y', "")), kDamagedPacket);
     EXPECT_EQ(seq, 63);
   }
 }
 
-TEST_F(KermitReceiveTest, LengthBelowThreeIsNoPacket) {
+TEST_F(KermitReceiveTest, LengthBelowThreeIsDamaged) {
   for (char len : {' ', '!', '"'}) {
     SCOPED_TRACE(static_cast<int>(len));
-    EXPECT_EQ(Receive(ByteString("\x01") + len + "  Y\r"), kNoPacket);
+    EXPECT_EQ(Receive(ByteString("\x01") + len + "  Y\r"), kDamagedPacket);
     EXPECT_EQ(data, "untouched");
   }
 }
 
-TEST_F(KermitReceiveTest, WrongBlockCheckIsNoPacket) {
+TEST_F(KermitReceiveTest, WrongBlockCheckIsDamaged) {
   ByteString packet = BuildPacket('D', 3, "hello");
   packet[5] ^= 0x01;
-  EXPECT_EQ(Receive(packet), kNoPacket);
+  EXPECT_EQ(Receive(packet), kDamagedPacket);
   EXPECT_EQ(seq, 3);
   EXPECT_EQ(data, "untouched");
 }
@@ -102,7 +102,7 @@ TEST_F(KermitReceiveTest, BareStartBytes) {
   // start byte.
   for (char type : {'\x80', '\x01', '\x15', '\0'}) {
     SCOPED_TRACE(static_cast<int>(type));
-    EXPECT_EQ(Receive(BuildPacket(type, 1, "")), kNoPacket);
+    EXPECT_EQ(Receive(BuildPacket(type, 1, "")), kDamagedPacket);
   }
 }
 
@@ -116,7 +116,7 @@ TEST_F(KermitReceiveTest, NothingArrivingTimesOutAfterAboutASecond) {
 }
 
 TEST_F(KermitReceiveTest, PartialPacketAtTheDeadlineIsDropped) {
-  EXPECT_EQ(Receive("\x01+ Y~* @"), kNoPacket);
+  EXPECT_EQ(Receive("\x01+ Y~* @"), kDamagedPacket);
   EXPECT_EQ(data, "untouched");
   // The next packet is read cleanly.
   EXPECT_EQ(Receive(BuildPacket('B', 4, "")), 'B');
@@ -144,7 +144,7 @@ TEST_F(KermitReceiveTest, PacketCutShortIsDroppedAtOnce) {
     pty.Write(bytes);
     data = "untouched";
     int type = packets.ReceivePacket(data, seq);
-    if (type == kNoPacket) {
+    if (type == kDamagedPacket) {
       EXPECT_LT(GetTickCount() - start, 500u);
       type = packets.ReceivePacket(data, seq);
     }

@@ -65,6 +65,7 @@ struct In {
   enum What {
     Packet,
     Timeout,
+    Damaged,
     Request,
     Dump,
     SavedOk,
@@ -84,6 +85,7 @@ In P(char type, int seq, ByteString data = {}) {
   return {In::Packet, type, seq, std::move(data)};
 }
 const In kTimeout{In::Timeout};
+const In kDamaged{In::Damaged};
 const In kRequest{In::Request};
 const In kDump{In::Dump};
 const In kSaved{In::SavedOk};
@@ -116,6 +118,9 @@ KermitSession Play(const std::vector<Step>& steps, uint64_t maxFileBytes = kMaxR
         break;
       case In::Timeout:
         out = session.Received(kNoPacket, lastSeq, {});
+        break;
+      case In::Damaged:
+        out = session.Received(kDamagedPacket, lastSeq, {});
         break;
       case In::Request:
         out = session.Received(kFileRequestStart, lastSeq, {});
@@ -335,6 +340,25 @@ TEST(KermitSession, TimeOuts) {
   reset.push_back({P('D', 2, "x"), {"Y2", "Progress:1/97", "Check"}});
   reset.push_back({kTimeout, {"Resend"}});
   Play(reset);
+}
+
+// A damaged packet in a receive gets N for the packet expected, so the
+// calculator sends it again at once; elsewhere it is answered as a time-out.
+// Either counts towards giving up.
+TEST(KermitSession, DamagedPackets) {
+  std::vector<Step> steps = {{kDamaged, {}},     {P('F', 1, "A"), kFileStart},
+                             {kDamaged, {"N2"}}, {P('D', 2, "x"), {"Y2", "Progress:1/97", "Check"}},
+                             {kDamaged, {"N3"}}, {kTimeout, {"Resend"}}};
+  for (int n = 3; n < kermit::kGiveUpTimeouts; ++n) steps.push_back({kDamaged, {"N3"}});
+  steps.push_back({kDamaged,
+                   {"Message:Transfer timed out\r\nA was not saved: the calculator stopped "
+                    "answering. Send it again.",
+                    "Ended"}});
+  Play(steps);
+
+  Play({{P('R', 0, "X"), {"Busy", "Folder", "Load:X<=67108864"}},
+        {Loaded("x"), {"Status:Sending X", "Progress:0/1", "S0:~* @-#Y1"}},
+        {kDamaged, {"Resend"}}});
 }
 
 TEST(KermitSession, BareStartBytesOnlyBetweenExchanges) {

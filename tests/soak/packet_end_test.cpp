@@ -84,12 +84,12 @@ TEST_F(PacketEnd, WhatACalculatorSendsIsTaken) {
 }
 
 TEST_F(PacketEnd, AByteOutOfStepAfterTheCheckRefusesThePacket) {
-  EXPECT_EQ(Receive(BuildPacket('D', 7, "abc").substr(0, 8) + "x\r"), kNoPacket);
+  EXPECT_EQ(Receive(BuildPacket('D', 7, "abc").substr(0, 8) + "x\r"), kDamagedPacket);
   EXPECT_EQ(data, "untouched");
   ClearInput(port);
   ByteString sent;
   const ByteString doubled = ShiftedPacketTheCheckMisses(&sent);
-  EXPECT_EQ(Receive(doubled), kNoPacket);
+  EXPECT_EQ(Receive(doubled), kDamagedPacket);
   EXPECT_EQ(data, "untouched");
   // The peer's resend is taken.
   EXPECT_EQ(Receive(CalculatorPacket('D', 7, sent)), 'D');
@@ -105,7 +105,7 @@ TEST_F(PacketEnd, WithoutTheCheckTheShiftedPacketGetsThrough) {
 
 TEST_F(PacketEnd, ADataFieldNoSenderProducesRefusesThePacketWhoseCheckMatches) {
   const ByteString bad = CalculatorPacket('D', 7, "ab#1") + "\r";
-  EXPECT_EQ(Receive(bad), kNoPacket);
+  EXPECT_EQ(Receive(bad), kDamagedPacket);
   EXPECT_EQ(data, "untouched");
   ClearInput(port);
   EXPECT_EQ(Receive(CalculatorPacket('F', 7, "ab#1") + "\r"), 'F');  // only data fields
@@ -144,7 +144,7 @@ TEST(PacketEndOnItsWay, TheByteAfterTheCheckIsWaitedFor) {
   };
   const Case cases[] = {
       {"the real check still coming", doubled.substr(0, doubled.size() - 2),
-       doubled.substr(doubled.size() - 2), kNoPacket},
+       doubled.substr(doubled.size() - 2), kDamagedPacket},
       {"the CR still coming", good.substr(0, good.size() - 1), "\r", 'D'},
       {"no end of line at all", good.substr(0, good.size() - 1), "", 'D'},
   };

@@ -72,7 +72,8 @@ StreamCounts RunPacketStream(double rate, Hardening hardening, int64_t packets, 
       ByteString data;
       int gotSeq = -1;
       int type = port.ReceivePacket(data, gotSeq);
-      if (type == kNoPacket || type == kFileRequestStart || type == kScreenDumpStart)
+      if (type == kNoPacket || type == kDamagedPacket || type == kFileRequestStart ||
+          type == kScreenDumpStart)
         continue;
       ++counts.accepted;
       counts.damagedAccepted += type != 'D' || gotSeq != seq || data != field;
