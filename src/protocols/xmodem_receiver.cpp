@@ -52,6 +52,7 @@ void TYModemRX::Execute() {
     while (!done) {
       ++expected_;
       int badHeaders = 0;
+      bool earlyEot = false;  // an EOT came before any block
       for (;;) {
         if (CancelRequested()) {
           WritePort(port_, kCancel);
@@ -70,17 +71,29 @@ void TYModemRX::Execute() {
           continue;
         }
         if (byte == xmodem::EOT) {
-          done = true;
-          break;
+          // The number byte of block 4, 260, ... is an EOT too: when the
+          // block's SOH is lost its body follows at once, while a sender
+          // that has ended waits for our answer.
+          if (ByteFollows(kFollowMs)) {
+            Reject();
+            continue;
+          }
+          if (expected_ > 1) {
+            done = true;
+            break;
+          }
+          // Nothing has arrived that an EOT could end: a stray byte, or a
+          // sender with nothing to send; refused like any bad header.
+          earlyEot = true;
         }
         if (byte == xmodem::CAN)
           FatalLinkError();
         ClearInput(port_);
         WritePort(port_, ByteString(1, xmodem::NAK));
         if (++badHeaders > kMaxBadHeaders) {
-          ReportStatus(text::kNotReady, kMessage);
+          failure_ = earlyEot ? text::kNoBlockReceived : text::kNotReady;
+          ReportStatus(failure_, kMessage);
           success_ = false;
-          failure_ = text::kNotReady;
           done = true;
           break;
         }

@@ -26,11 +26,13 @@ class TYModemRX final : public TransferThread {
             UiBridge& bridge = Ui());
   ~TYModemRX() override;
 
-  // After the thread has ended: true only after the sender's EOT.
+  // After the thread has ended: true only after the sender's EOT behind at
+  // least one block.
   bool Success() const { return success_; }
   // Data of all accepted blocks in order, the pad of the last block included.
   const ByteString& Data() const { return data_; }
-  // Why the receive ended without success (cancel, not ready, link failure).
+  // Why the receive ended without success (cancel, not ready, no data, link
+  // failure).
   const std::string& FailureText() const { return failure_; }
 
  protected:

@@ -8,6 +8,9 @@ inline constexpr const char* kCopying = "Copying ";
 inline constexpr const char* kSending = "Sending ";
 inline constexpr const char* kNotReady = "Q8s,Q7s,Q7+,Q7 is not ready";
 inline constexpr const char* kReceiveCancelled = "The receive was cancelled.";
+inline constexpr const char* kNoBlockReceived =
+    "The calculator ended the send without any data, so there is no Pakett to save. Choose the "
+    "Pakett on the calculator and send it again.";
 inline constexpr const char* kSendByWireTitle = "Send file to Q8s, Q7/Q7+ (By Wire)";
 
 inline constexpr const char* kConnecting = "Connecting ...";

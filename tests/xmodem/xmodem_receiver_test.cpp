@@ -82,9 +82,12 @@ class Receiver : public ::testing::TestWithParam<Wire> {
     EXPECT_EQ(Reply(), kAck);
   }
 
+  // A sender may send its EOT only once: the ACK must come promptly.
   void SendEot() {
+    const uint32_t sent = GetTickCount();
     Write(kEot);
     EXPECT_EQ(Reply(), kAck);
+    EXPECT_LT(GetTickCount() - sent, 1000u);
     EXPECT_EQ(link.line().Read(1, 300), "");
   }
 
@@ -145,14 +148,84 @@ TEST_P(Receiver, BlockNumbersWrapFrom255To0) {
   EXPECT_TRUE(testing::SameBytes(rx->Data(), expected));
 }
 
-TEST_P(Receiver, EotFirstEndsWithSuccessAndNoData) {
-  auto rx = Run([&] {
-    Reply();
-    SendEot();
-  });
-  EXPECT_TRUE(rx->Success());
-  EXPECT_TRUE(testing::SameBytes(rx->Data(), ""));
-  EXPECT_EQ(dialog.ends, 1);
+// Nothing has arrived yet, so the EOT ends nothing: it is answered like any
+// other stray header byte, and a receive that never gets a block has failed.
+TEST_P(Receiver, AnEotBeforeAnyBlockIsNotTheEnd) {
+  const std::string one = Payload(128, 1);
+  struct Case {
+    const char* what;
+    std::function<void()> calculator;  // after the start byte
+    bool received;
+  };
+  const Case cases[] = {
+      {"a lone EOT, then silence",
+       [&] {
+         Write(kEot);
+         EXPECT_EQ(Reply(), kNak);
+         EXPECT_EQ(link.line().Read(6, 10000), std::string(5, xmodem::NAK) + kAck);
+       },
+       false},
+      {"an empty file: EOT again on every NAK",
+       [&] {
+         for (int i = 0; i < 6; ++i) {
+           Write(kEot);
+           EXPECT_EQ(Reply(), kNak) << "EOT " << i;
+         }
+         EXPECT_EQ(Reply(), kAck);
+       },
+       false},
+      {"a stray EOT before the first block",
+       [&] {
+         Write(kEot);
+         EXPECT_EQ(Reply(), kNak);
+         SendAccepted(Block(one, 1));
+         SendEot();
+       },
+       true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    dialog.ends = 0;
+    auto rx = Run([&] {
+      EXPECT_EQ(Reply(), StartByte());
+      c.calculator();
+    });
+    EXPECT_EQ(rx->Success(), c.received) << rx->FailureText();
+    if (c.received) {
+      EXPECT_TRUE(testing::SameBytes(rx->Data(), one));
+      EXPECT_EQ(dialog.ends, 1);
+    } else {
+      EXPECT_EQ(rx->FailureText(), text::kNoBlockReceived);
+      EXPECT_EQ(dialog.Texts().back(), text::kNoBlockReceived);
+      EXPECT_EQ(dialog.ends, 0);  // stays open with the text until the user closes it
+    }
+  }
+}
+
+// The number byte of block 4 (260, ...) is an EOT: when the block's SOH or
+// STX is lost on the line, its body follows that byte at once.
+TEST_P(Receiver, AnEotWithBytesBehindItIsABlockWhoseHeaderWasLost) {
+  for (size_t size : {xmodem::ShortBlock, xmodem::LongBlock}) {
+    SCOPED_TRACE(std::to_string(size) + "-byte block");
+    std::string expected;
+    auto rx = Run([&] {
+      Reply();
+      for (uint32_t n = 1; n <= 3; ++n) {
+        expected += Payload(size, static_cast<int>(n));
+        SendAccepted(Block(Payload(size, static_cast<int>(n)), n));
+      }
+      const ByteString four = Block(Payload(size, 4), 4);
+      ASSERT_EQ(four[1], xmodem::EOT);
+      Write(four.substr(1));
+      EXPECT_EQ(Reply(), kNak);
+      SendAccepted(four);
+      expected += Payload(size, 4);
+      SendEot();
+    });
+    EXPECT_TRUE(rx->Success()) << rx->FailureText();
+    EXPECT_TRUE(testing::SameBytes(rx->Data(), expected));
+    EXPECT_TRUE(dialog.Saw(ConnectionErrorText));
+  }
 }
 
 TEST_P(Receiver, ABadBlockIsAnsweredWithNakAndItsNextCopyAccepted) {
