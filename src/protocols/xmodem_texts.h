@@ -11,6 +11,11 @@ inline constexpr const char* kReceiveCancelled = "The receive was cancelled.";
 inline constexpr const char* kNoBlockReceived =
     "The calculator ended the send without any data, so there is no Pakett to save. Choose the "
     "Pakett on the calculator and send it again.";
+// %s: the bound, as "64 MiB" or "N bytes".
+inline constexpr const char* kReceivedTooMuch =
+    "The calculator sent more than %s, more than any calculator holds, so the receive was "
+    "stopped and nothing was kept. Check that the calculator is what sends on this connection, "
+    "and send the Pakett again.";
 inline constexpr const char* kSendByWireTitle = "Send file to Q8s, Q7/Q7+ (By Wire)";
 
 inline constexpr const char* kConnecting = "Connecting ...";

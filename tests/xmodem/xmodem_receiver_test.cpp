@@ -7,6 +7,7 @@
 
 #include <thread>
 
+#include "protocols/transfer_limits.h"
 #include "protocols/xmodem_block.h"
 #include "protocols/xmodem_texts.h"
 #include "support/files.h"
@@ -63,8 +64,10 @@ class Receiver : public ::testing::TestWithParam<Wire> {
   }
 
   // Runs the receiver while `calculator` plays the other end.
-  std::unique_ptr<TYModemRX> Run(const std::function<void()>& calculator) {
-    auto receiver = std::make_unique<TYModemRX>("(Send by wire)", dialog, link.port, bridge);
+  std::unique_ptr<TYModemRX> Run(const std::function<void()>& calculator,
+                                 size_t maxBytes = kMaxReceivedFileBytes) {
+    auto receiver =
+        std::make_unique<TYModemRX>("(Send by wire)", dialog, link.port, bridge, maxBytes);
     std::thread peer(calculator);
     receiver->WaitFor();
     peer.join();
@@ -426,6 +429,44 @@ TEST_P(Receiver, CanFromTheSenderRunsTheFailurePath) {
   EXPECT_EQ(calls[1].kind, kEnded);
   // The settle pause: 1 s on a serial link at 9600 baud, 0.1 s on USB.
   EXPECT_GE(GetTickCount() - start, link.IsUsb() ? 100u : 1000u);
+}
+
+// A sender that never stops must not fill the PC's memory: past the bound
+// (set small here) the receive is cancelled as a failure.
+TEST_P(Receiver, APakettLargerThanTheBoundIsRefused) {
+  constexpr size_t kBound = 1024;
+  struct Case {
+    const char* what;
+    std::vector<size_t> accepted;  // block sizes taken before the one that goes past
+    size_t past;
+  };
+  const Case cases[] = {
+      {"128-byte blocks up to the bound, then one more", std::vector<size_t>(8, 128), 128},
+      {"a 1024-byte block after a short one", {128}, 1024},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    dialog.ends = 0;
+    std::string expected;
+    auto rx = Run(
+        [&] {
+          Reply();
+          uint32_t n = 0;
+          for (size_t size : c.accepted) {
+            ++n;
+            SendAccepted(Block(Payload(size, static_cast<int>(n)), n));
+          }
+          Write(Block(Payload(c.past, 99), n + 1));
+          EXPECT_EQ(link.line().Read(4, 3000), std::string(4, xmodem::CAN));
+        },
+        kBound);
+    EXPECT_FALSE(rx->Success());
+    EXPECT_EQ(rx->FailureText(), ReceivedTooMuchText(kBound));
+    EXPECT_NE(rx->FailureText().find("1024 bytes"), std::string::npos) << rx->FailureText();
+    EXPECT_TRUE(dialog.Saw(rx->FailureText()));
+    EXPECT_EQ(dialog.ends, 1);
+  }
+  EXPECT_NE(ReceivedTooMuchText(kMaxReceivedFileBytes).find("64 MiB"), std::string::npos);
 }
 
 TEST_P(Receiver, ReceivesAPakettFromTheCalculatorsSender) {
