@@ -82,6 +82,31 @@ TEST_P(ServeTest, XModemRequestWithoutAnOfferIsDeclined) {
   EXPECT_EQ(serve->Wait(20000), 0) << serve->Err();
 }
 
+// The calculator asked for the offered file and cancelled it after the first
+// block: that is not a sent file, so it is told, naming the file, and --once
+// ends with 1.
+TEST_F(CliTest, AnXModemSendTheCalculatorCancelsIsAFailure) {
+  const std::string port = Attach(Wire::Pty);
+  WriteFile(dir / "offer.bin", std::string(300, 'q'));
+  auto serve =
+      Run({"serve", "--port", port, "--folder", pc(), "--offer", dir / "offer.bin", "--once"});
+  ASSERT_TRUE(serve->WaitForOutput("Device connected on", 10000)) << serve->Out() << serve->Err();
+  // The calculator repeats its start byte until the first block comes.
+  sim::Line& line = calc->line();
+  std::string block;
+  for (int i = 0; i < 30 && block.empty(); ++i) {
+    line.Write(std::string(1, '\x15'));
+    block = line.Read(1, 300);
+  }
+  ASSERT_EQ(block, std::string(1, '\x01')) << serve->Out();
+  line.Read(131, 2000);
+  line.Write("\x18\x18");
+  EXPECT_EQ(serve->Wait(20000), 1) << serve->Out() << serve->Err();
+  EXPECT_NE(serve->Err().find("The calculator cancelled the transfer of offer.bin"),
+            std::string::npos)
+      << serve->Err();
+}
+
 INSTANTIATE_TEST_SUITE_P(Wires, ServeTest, ::testing::Values(Wire::Pty, Wire::Usb), WireName);
 
 TEST_F(CliTest, ServeWaitsForTheCalculatorAndAgainAfterAnUnplug) {
