@@ -27,9 +27,15 @@ std::string SafeFileName(const std::string& name) {
 
 std::string UnusedPath(const std::string& folder, const std::string& name) {
   namespace fs = std::filesystem;
+  // The number goes before the extension, so the file keeps its type; the
+  // dot of a hidden name starts no extension.
+  const size_t dot = name.rfind('.');
+  const bool hasExtension = dot != std::string::npos && dot > 0;
+  const std::string stem = hasExtension ? name.substr(0, dot) : name;
+  const std::string extension = hasExtension ? name.substr(dot) : std::string();
   fs::path path = fs::path(folder) / name;
   for (int n = 2; fs::exists(fs::symlink_status(path)); ++n)
-    path = fs::path(folder) / (name + "-" + std::to_string(n));
+    path = fs::path(folder) / (stem + "-" + std::to_string(n) + extension);
   return path.string();
 }
 

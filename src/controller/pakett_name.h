@@ -17,8 +17,10 @@ std::string PakettName(const ByteString& data);
 // "a/../b" stay inside the folder. An empty result becomes "untitled".
 std::string SafeFileName(const std::string& name);
 
-// folder/name, or folder/name-2, -3, ... when that exists: a received file
-// never replaces one already there.
+// folder/name, or when that exists the name numbered before its extension
+// (PROG-2.PAK, PROG-3.PAK, ...; a name without one, or whose only dot leads
+// it, gets the number at its end): a received file never replaces one
+// already there.
 std::string UnusedPath(const std::string& folder, const std::string& name);
 
 }  // namespace tessel

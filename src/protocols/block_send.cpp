@@ -1,5 +1,7 @@
 #include "protocols/block_send.h"
 
+#include <variant>
+
 #include "link/link_helpers.h"
 #include "protocols/kermit_server.h"
 #include "protocols/xmodem_block.h"
@@ -30,43 +32,106 @@ bool IsByte(int got, char byte) {
   return got == static_cast<unsigned char>(byte);
 }
 
-}  // namespace
-
-std::string FileNamePart(const std::string& path) {
-  size_t slash = path.find_last_of("/\\");
-  return slash == std::string::npos ? path : path.substr(slash + 1);
+// The text with its "%s" replaced by `first` and then `second`.
+std::string Fill(const char* pattern, const std::string& first, const std::string& second = {}) {
+  std::string text = pattern;
+  size_t at = text.find("%s");
+  if (at == std::string::npos)
+    return text;
+  text.replace(at, 2, first);
+  at = text.find("%s", at + first.size());
+  if (at != std::string::npos)
+    text.replace(at, 2, second);
+  return text;
 }
 
-BlockSendEnd SendFileByBlocks(BlockSendHost& host) {
-  TPortRec& port = host.Port();
-  std::string fileName = host.PickFile(text::kSendByWireTitle, host.Folder());
-  if (fileName.empty()) {
-    WritePort(port, ByteString(1, xmodem::CAN));
-    return BlockSendEnd::PickerCancelled;
-  }
-  const ByteString file = LoadFileToString(fileName);
-  ClearInput(port);
+// A failure whose message already says what became of the file.
+class SendFailure : public Error {
+ public:
+  using Error::Error;
+};
 
-  BlockCheck check = BlockCheck::Checksum;
-  for (int read = 1;; ++read) {
-    int got = ReadByte(port);
-    if (IsByte(got, xmodem::NAK))
-      break;
-    if (IsByte(got, xmodem::CrcStart)) {
-      check = BlockCheck::Crc;
-      break;
+// One send of the chosen file. Whatever ends it short of a whole file is told
+// in the status dialog, which is opened for it when the send had not begun;
+// a failure leaves as an exception with such a message, for the server's
+// error path to show.
+class BlockSend {
+ public:
+  BlockSend(BlockSendHost& host, const std::string& path)
+      : host_(host), port_(host.Port()), path_(path), name_(FileNamePart(path)) {}
+
+  BlockSendEnd Run() {
+    BlockSendEnd end = BlockSendEnd::NoStartByte;
+    try {
+      end = Send();
+    } catch (const SendFailure&) {
+      OpenStatus();
+      throw;
+    } catch (const std::exception&) {
+      OpenStatus();
+      throw SendFailure(Fill(text::kBlockSendLinkFailed, name_));
     }
+    if (const std::string why = BlockSendEndText(end, name_); !why.empty()) {
+      OpenStatus();
+      host_.ReportStatus(why, kMessage, 0, 0, 0);
+    }
+    return end;
+  }
+
+ private:
+  BlockSendEnd Send();
+  // The check the calculator's start byte asks for, or how the wait ended.
+  std::variant<BlockCheck, BlockSendEnd> Handshake();
+
+  void OpenStatus() {
+    if (statusOpen_)
+      return;
+    host_.ShowStatus(text::kSending + name_);
+    statusOpen_ = true;
+  }
+
+  BlockSendHost& host_;
+  TPortRec& port_;
+  const std::string path_;
+  const std::string name_;
+  bool statusOpen_ = false;
+};
+
+std::variant<BlockCheck, BlockSendEnd> BlockSend::Handshake() {
+  for (int read = 1;; ++read) {
+    int got = ReadByte(port_);
+    if (IsByte(got, xmodem::NAK))
+      return BlockCheck::Checksum;
+    if (IsByte(got, xmodem::CrcStart))
+      return BlockCheck::Crc;
     if (IsByte(got, xmodem::CAN))
-      FatalLinkError();
-    if (got >= 0 || read >= kStartReads || host.Terminated())
+      throw SendFailure(BlockSendEndText(BlockSendEnd::CancelledByPeer, name_));
+    if (host_.Terminated())
+      return BlockSendEnd::Stopped;
+    if (got >= 0 || read >= kStartReads)
       return BlockSendEnd::NoStartByte;
   }
+}
 
-  host.ShowStatus(text::kSending + FileNamePart(fileName));
+BlockSendEnd BlockSend::Send() {
+  ByteString file;
+  try {
+    file = LoadFileToString(path_);
+  } catch (const std::exception& e) {
+    throw SendFailure(Fill(text::kBlockSendUnreadable, name_, e.what()));
+  }
+  ClearInput(port_);
+
+  const auto started = Handshake();
+  if (const auto* end = std::get_if<BlockSendEnd>(&started))
+    return *end;
+  const BlockCheck check = std::get<BlockCheck>(started);
+
+  OpenStatus();
   const uint32_t startTick = GetTickCount();
-  TProgressEvent progress = [&host](const std::string& text, int kind, int position, int max,
-                                    int extra) {
-    host.ReportStatus(text, kind, position, max, extra);
+  TProgressEvent progress = [this](const std::string& text, int kind, int position, int max,
+                                   int extra) {
+    host_.ReportStatus(text, kind, position, max, extra);
   };
   size_t pos = 0;  // file bytes in the blocks before this one
   for (const ByteString& block : BuildBlocks(file, check)) {
@@ -77,9 +142,9 @@ BlockSendEnd SendFileByBlocks(BlockSendHost& host) {
     int tries = 0;
     int strayRounds = 0;
     for (;;) {
-      WritePort(port, block);
-      int got = ReadByte(port);
-      if (host.Terminated())
+      WritePort(port_, block);
+      int got = ReadByte(port_);
+      if (host_.Terminated())
         return BlockSendEnd::Stopped;
       if (IsByte(got, xmodem::ACK))
         break;
@@ -93,7 +158,7 @@ BlockSendEnd SendFileByBlocks(BlockSendHost& host) {
       } else if (IsByte(got, xmodem::CAN)) {
         return BlockSendEnd::CancelledByPeer;
       } else {
-        ClearInput(port);
+        ClearInput(port_);
         // A peer that keeps answering noise must not hold the send forever.
         if (++strayRounds >= kStrayRoundsPerTry) {
           strayRounds = 0;
@@ -101,20 +166,53 @@ BlockSendEnd SendFileByBlocks(BlockSendHost& host) {
             return BlockSendEnd::GaveUp;
         }
       }
-      host.ReportStatus(ConnectionErrorText, kMessage, 0, 0, 0);
+      host_.ReportStatus(ConnectionErrorText, kMessage, 0, 0, 0);
     }
   }
 
   for (int round = 0; round < kEotRounds; ++round) {
-    if (host.Terminated())
+    if (host_.Terminated())
       return BlockSendEnd::Stopped;
-    WritePort(port, ByteString(1, xmodem::EOT));
-    if (IsByte(ReadByte(port), xmodem::ACK)) {
-      host.ReportStatus("", kEnded, 0, 0, 0);
+    WritePort(port_, ByteString(1, xmodem::EOT));
+    if (IsByte(ReadByte(port_), xmodem::ACK)) {
+      host_.ReportStatus("", kEnded, 0, 0, 0);
       return BlockSendEnd::Sent;
     }
   }
   return BlockSendEnd::GaveUp;
+}
+
+}  // namespace
+
+std::string BlockSendEndText(BlockSendEnd end, const std::string& fileName) {
+  switch (end) {
+    case BlockSendEnd::PickerCancelled:
+    case BlockSendEnd::Sent:
+      return {};
+    case BlockSendEnd::NoStartByte:
+      return Fill(text::kBlockSendNotStarted, fileName);
+    case BlockSendEnd::GaveUp:
+      return Fill(text::kBlockSendGaveUp, fileName);
+    case BlockSendEnd::CancelledByPeer:
+      return Fill(text::kBlockSendCancelled, fileName);
+    case BlockSendEnd::Stopped:
+      return Fill(text::kBlockSendStopped, fileName);
+  }
+  return {};
+}
+
+std::string FileNamePart(const std::string& path) {
+  size_t slash = path.find_last_of("/\\");
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+BlockSendEnd SendFileByBlocks(BlockSendHost& host) {
+  std::string fileName = host.PickFile(text::kSendByWireTitle, host.Folder());
+  if (fileName.empty()) {
+    WritePort(host.Port(), ByteString(1, xmodem::CAN));
+    return BlockSendEnd::PickerCancelled;
+  }
+  return BlockSend(host, fileName).Run();
 }
 
 // The Kermit server's side of the block send: its folder, its file picker
@@ -146,6 +244,7 @@ void TKermit::SendFileByBlocks() {
    private:
     TKermit& server_;
   } host(*this);
+  // How it ended, when not whole, has been told in the status dialog.
   tessel::SendFileByBlocks(host);
 }
 

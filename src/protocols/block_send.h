@@ -37,17 +37,24 @@ class BlockSendHost {
 // the bytes on the line, the user from the status dialog).
 enum class BlockSendEnd {
   PickerCancelled,  // one CAN went out
-  NoStartByte,      // six silent reads, an unexpected byte, or a stop request: nothing sent
+  NoStartByte,      // six silent reads or an unexpected byte: nothing sent
   Sent,             // every block and the EOT acknowledged
   GaveUp,           // a block or the EOT was not acknowledged
   CancelledByPeer,  // CAN after a block
-  Stopped,          // the server was asked to stop during the send
+  Stopped,          // the server was asked to stop during the handshake or the send
 };
 
-// The handshake's start byte was already consumed by the caller. A CAN during
-// the handshake raises FatalLinkError; a file that cannot be loaded raises
-// tessel::Error.
+// The handshake's start byte was already consumed by the caller. Every end
+// but Sent and PickerCancelled is reported as a status message naming the
+// file (the dialog opened for it if the send had not begun), and stays
+// shown. A CAN during the handshake, a file that cannot be loaded and a
+// failure of the link raise tessel::Error with such a message, the dialog
+// open, for the server's error path.
 BlockSendEnd SendFileByBlocks(BlockSendHost& host);
+
+// What the status dialog says when a send ends short of a whole file, naming
+// the file and what to do; empty for a whole send and for the picker's cancel.
+std::string BlockSendEndText(BlockSendEnd end, const std::string& fileName);
 
 // The part of a path after its last separator ("/" or "\").
 std::string FileNamePart(const std::string& path);

@@ -14,8 +14,22 @@ constexpr int kFollowMs = 50;      // after a body that stopped: dozens of byte 
 const ByteString kCancel(4, xmodem::CAN);
 }  // namespace
 
-TYModemRX::TYModemRX(std::string caption, StatusDialog& dialog, TPortRec& port, UiBridge& bridge)
-    : TransferThread(bridge), caption_(std::move(caption)), dialog_(dialog), port_(port) {
+std::string ReceivedTooMuchText(size_t maxBytes) {
+  constexpr size_t kMiB = 1024 * 1024;
+  const std::string bound = maxBytes % kMiB == 0 ? std::to_string(maxBytes / kMiB) + " MiB"
+                                                 : std::to_string(maxBytes) + " bytes";
+  std::string message = text::kReceivedTooMuch;
+  message.replace(message.find("%s"), 2, bound);
+  return message;
+}
+
+TYModemRX::TYModemRX(std::string caption, StatusDialog& dialog, TPortRec& port, UiBridge& bridge,
+                     size_t maxBytes)
+    : TransferThread(bridge),
+      caption_(std::move(caption)),
+      dialog_(dialog),
+      port_(port),
+      maxBytes_(maxBytes) {
   StatusCallback = [this](const std::string& text, int kind, int position, int max, int extra) {
     ForwardStatus(text, kind, position, max, extra);
   };
@@ -52,6 +66,7 @@ void TYModemRX::Execute() {
     while (!done) {
       ++expected_;
       int badHeaders = 0;
+      bool earlyEot = false;  // an EOT came before any block
       for (;;) {
         if (CancelRequested()) {
           WritePort(port_, kCancel);
@@ -70,17 +85,29 @@ void TYModemRX::Execute() {
           continue;
         }
         if (byte == xmodem::EOT) {
-          done = true;
-          break;
+          // The number byte of block 4, 260, ... is an EOT too: when the
+          // block's SOH is lost its body follows at once, while a sender
+          // that has ended waits for our answer.
+          if (ByteFollows(kFollowMs)) {
+            Reject();
+            continue;
+          }
+          if (expected_ > 1) {
+            done = true;
+            break;
+          }
+          // Nothing has arrived that an EOT could end: a stray byte, or a
+          // sender with nothing to send; refused like any bad header.
+          earlyEot = true;
         }
         if (byte == xmodem::CAN)
           FatalLinkError();
         ClearInput(port_);
         WritePort(port_, ByteString(1, xmodem::NAK));
         if (++badHeaders > kMaxBadHeaders) {
-          ReportStatus(text::kNotReady, kMessage);
+          failure_ = earlyEot ? text::kNoBlockReceived : text::kNotReady;
+          ReportStatus(failure_, kMessage);
           success_ = false;
-          failure_ = text::kNotReady;
           done = true;
           break;
         }
@@ -132,6 +159,8 @@ TYModemRX::BlockResult TYModemRX::ReceiveBlock(size_t n) {
 
   switch (CheckBlockBody(body, expected_)) {
     case BodyVerdict::Good:
+      if (data_.size() + n > maxBytes_)
+        throw Error(ReceivedTooMuchText(maxBytes_));  // the failure path cancels the sender
       data_.append(body, 2, n);
       WritePort(port_, ByteString(1, xmodem::ACK));
       return BlockResult::Accepted;

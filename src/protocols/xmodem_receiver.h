@@ -14,6 +14,7 @@
 
 #include "link/port.h"
 #include "protocols/status_dialog.h"
+#include "protocols/transfer_limits.h"
 #include "protocols/transfer_thread.h"
 
 namespace tessel {
@@ -21,16 +22,19 @@ namespace tessel {
 class TYModemRX final : public TransferThread {
  public:
   // `caption` names what is received ("(Send by wire)"); the dialog opens with
-  // "Copying " + caption. `port` must be open; it is left open.
+  // "Copying " + caption. `port` must be open; it is left open. A Pakett that
+  // grows past `maxBytes` is refused (the sender cancelled, the receive failed).
   TYModemRX(std::string caption, StatusDialog& dialog, TPortRec& port = CommPort,
-            UiBridge& bridge = Ui());
+            UiBridge& bridge = Ui(), size_t maxBytes = kMaxReceivedFileBytes);
   ~TYModemRX() override;
 
-  // After the thread has ended: true only after the sender's EOT.
+  // After the thread has ended: true only after the sender's EOT behind at
+  // least one block.
   bool Success() const { return success_; }
   // Data of all accepted blocks in order, the pad of the last block included.
   const ByteString& Data() const { return data_; }
-  // Why the receive ended without success (cancel, not ready, link failure).
+  // Why the receive ended without success (cancel, not ready, no data, too
+  // large, link failure).
   const std::string& FailureText() const { return failure_; }
 
  protected:
@@ -49,6 +53,7 @@ class TYModemRX final : public TransferThread {
   std::string caption_;
   StatusDialog& dialog_;
   TPortRec& port_;
+  const size_t maxBytes_;
 
   bool success_ = false;
   ByteString data_;
@@ -59,5 +64,8 @@ class TYModemRX final : public TransferThread {
   uint32_t startTick_ = 0;
   bool started_ = false;
 };
+
+// Why a receive that grew past `maxBytes` was refused.
+std::string ReceivedTooMuchText(size_t maxBytes);
 
 }  // namespace tessel

@@ -40,6 +40,22 @@ bool WriteAll(int fd, std::string_view data) {
   return true;
 }
 
+// Flushes the folder entry of a file just renamed into place; 0 or the error.
+// A file system that cannot flush a folder (EINVAL) keeps its entries
+// another way, and a folder we may not open for reading cannot be flushed by
+// us at all: neither makes the save fail.
+int SyncFolderOf(const std::string& fileName) {
+  std::filesystem::path folder = std::filesystem::path(fileName).parent_path();
+  if (folder.empty())
+    folder = ".";
+  int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0)
+    return 0;
+  int err = ::fsync(fd) == 0 ? 0 : errno;
+  ::close(fd);
+  return err == EINVAL ? 0 : err;
+}
+
 }  // namespace
 
 std::string ExeDir() {
@@ -51,6 +67,11 @@ std::string ExeDir() {
 }
 
 void SaveStringToFile(std::string_view data, const std::string& fileName) {
+  SaveStreamToFile(fileName, [data](const WriteChunk& write) { write(data); });
+}
+
+void SaveStreamToFile(const std::string& fileName,
+                      const std::function<void(const WriteChunk& write)>& produce) {
   if (fileName.empty())
     throw Error("Cannot write a file without a name");
   // Keep the permissions of a file we replace; a new file gets the usual ones.
@@ -65,7 +86,7 @@ void SaveStringToFile(std::string_view data, const std::string& fileName) {
   int fd = -1;
   for (int attempt = 0; attempt < 16 && fd < 0; ++attempt) {
     temporary = TemporaryNameBeside(fileName);
-    fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+    fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
     if (fd < 0 && errno != EEXIST)
       ThrowSystemError("Cannot write", fileName, errno);
   }
@@ -75,11 +96,18 @@ void SaveStringToFile(std::string_view data, const std::string& fileName) {
     ::fchmod(fd, mode);  // open() applied the umask
 
   int err = 0;
-  if (!WriteAll(fd, data)) {
-    err = errno;
-  } else if (::fsync(fd) != 0) {
-    err = errno;
+  try {
+    produce([fd, &fileName](std::string_view chunk) {
+      if (!WriteAll(fd, chunk))
+        ThrowSystemError("Cannot write", fileName, errno);
+    });
+  } catch (...) {
+    ::close(fd);
+    ::unlink(temporary.c_str());
+    throw;
   }
+  if (::fsync(fd) != 0)
+    err = errno;
   if (::close(fd) != 0 && err == 0)
     err = errno;
   if (err == 0 && ::rename(temporary.c_str(), fileName.c_str()) != 0)
@@ -88,6 +116,34 @@ void SaveStringToFile(std::string_view data, const std::string& fileName) {
     ::unlink(temporary.c_str());
     ThrowSystemError("Cannot write", fileName, err);
   }
+  err = SyncFolderOf(fileName);
+  if (err != 0)
+    ThrowSystemError("Cannot write", fileName, err);
+}
+
+void CopyFileSafely(const std::string& source, const std::string& target) {
+  int in = ::open(source.c_str(), O_RDONLY | O_CLOEXEC);
+  if (in < 0)
+    ThrowSystemError("Cannot open", source, errno);
+  try {
+    SaveStreamToFile(target, [in, &source](const WriteChunk& write) {
+      std::string chunk(1 << 16, '\0');
+      for (;;) {
+        ssize_t n = ::read(in, chunk.data(), chunk.size());
+        if (n < 0 && errno == EINTR)
+          continue;
+        if (n < 0)
+          ThrowSystemError("Cannot read", source, errno);
+        if (n == 0)
+          break;
+        write(std::string_view(chunk.data(), static_cast<size_t>(n)));
+      }
+    });
+  } catch (...) {
+    ::close(in);
+    throw;
+  }
+  ::close(in);
 }
 
 ByteString LoadFileToString(const std::string& fileName) {

@@ -2,6 +2,7 @@
 // Whole-file helpers. All raise tessel::Error with the system's message and the
 // file name on failure.
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -13,10 +14,23 @@ namespace tessel {
 std::string ExeDir();
 
 // Writes the bytes as they are. The target is replaced only once the new
-// contents are safely on disk (temporary file in the same folder, flushed,
-// renamed over it): a failure leaves an existing file untouched and no
-// temporary behind.
+// contents are safely on disk: they go to a temporary file of a fresh name in
+// the same folder (created exclusively, so never through a link planted
+// there), which is flushed, renamed over the target, and then the folder is
+// flushed too, so that the new name survives a power cut. A failure leaves an
+// existing file untouched and no temporary behind.
 void SaveStringToFile(std::string_view data, const std::string& fileName);
+
+// The same save for contents that come in pieces: `produce` calls `write`
+// with each piece in turn. An exception from `produce` ends the save as a
+// failure (and is passed on).
+using WriteChunk = std::function<void(std::string_view chunk)>;
+void SaveStreamToFile(const std::string& fileName,
+                      const std::function<void(const WriteChunk& write)>& produce);
+
+// Copies a file with that save, reading it in pieces, so a large file is
+// never held whole.
+void CopyFileSafely(const std::string& source, const std::string& target);
 
 // Every byte of the file.
 ByteString LoadFileToString(const std::string& fileName);

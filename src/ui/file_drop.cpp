@@ -9,6 +9,7 @@
 #include <system_error>
 
 #include "support/error.h"
+#include "support/files.h"
 #include "ui/main_window.h"
 #include "ui/message_box.h"
 #include "ui/ui_texts.h"
@@ -28,18 +29,15 @@ std::vector<fs::path> DroppedFiles(const QMimeData* data) {
   return files;
 }
 
-// Copies beside the target first, so a failed copy never leaves half a file
-// under the name, nor destroys the file it was to replace.
+// The copy is made under a fresh temporary name and put in place only once
+// it is whole and on disk, so a failed copy never leaves half a file under
+// the name, nor destroys the file it was to replace.
 void CopyInto(const fs::path& source, const fs::path& target) {
-  const fs::path partial = target.parent_path() / ("." + target.filename().string() + ".part");
-  std::error_code error;
-  fs::copy_file(source, partial, fs::copy_options::overwrite_existing, error);
-  if (!error)
-    fs::rename(partial, target, error);
-  if (error) {
-    fs::remove(partial);
-    throw Error(std::string(text::kDropCopyFailed) + source.string() + " (" + error.message() +
-                ")." + text::kDropCopyAdvice);
+  try {
+    CopyFileSafely(source.string(), target.string());
+  } catch (const std::exception& e) {
+    throw Error(std::string(text::kDropCopyFailed) + source.string() + " (" + e.what() + ")." +
+                text::kDropCopyAdvice);
   }
 }
 

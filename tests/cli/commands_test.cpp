@@ -40,6 +40,32 @@ TEST_P(CommandTest, ReceiveSavesUnderAHostileNameOnlyInsideTheFolder) {
   EXPECT_NE(out.find("Copying (Send by wire)"), std::string::npos) << out;
 }
 
+TEST_F(CliTest, ASecondPakettOfTheSameNameIsNumberedBeforeItsExtension) {
+  const std::string port = Attach(Wire::Pty);
+  WriteFile(pc() + "/PROG.PAK", "the first one");
+  WriteFile(dir / "pakett.bin", PakettNamed("PROG.PAK"));
+  calc->Start({sim::Action::SendPakett(dir / "pakett.bin")});
+  std::string out, err;
+  ASSERT_EQ(RunToEnd({"receive", "--port", port, "--out", pc()}, &out, &err), 0) << out << err;
+  EXPECT_EQ(FilesIn(pc()), (std::vector<std::string>{"PROG-2.PAK", "PROG.PAK"}));
+  EXPECT_EQ(ReadFile(pc() + "/PROG.PAK"), "the first one");
+  EXPECT_NE(out.find("saved as " + pc() + "/PROG-2.PAK"), std::string::npos) << out;
+}
+
+// An empty file goes out as an EOT alone, which the sender repeats while it
+// is refused: nothing was received, and nothing is saved.
+TEST_F(CliTest, AReceiveWithoutAnyBlockFailsAndSavesNothing) {
+  const std::string port = Attach(Wire::Pty);
+  WriteFile(dir / "empty.bin", "");
+  calc->Start({sim::Action::SendPakett(dir / "empty.bin")});
+  std::string out, err;
+  EXPECT_EQ(RunToEnd({"receive", "--port", port, "--out", pc()}, &out, &err), 1) << out << err;
+  EXPECT_NE(err.find("The Pakett was not received: The calculator ended the send without any data"),
+            std::string::npos)
+      << err;
+  EXPECT_TRUE(FilesIn(pc()).empty());
+}
+
 TEST_P(CommandTest, FlashSendsTheImage) {
   const std::string port = Attach(GetParam());
   std::string image(6000, '\0');

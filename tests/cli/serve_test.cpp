@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ctime>
+
 #include "cli_fixture.h"
 
 namespace tessel::testing {
@@ -82,7 +84,61 @@ TEST_P(ServeTest, XModemRequestWithoutAnOfferIsDeclined) {
   EXPECT_EQ(serve->Wait(20000), 0) << serve->Err();
 }
 
+// The calculator asked for the offered file and cancelled it after the first
+// block: that is not a sent file, so it is told, naming the file, and --once
+// ends with 1.
+TEST_F(CliTest, AnXModemSendTheCalculatorCancelsIsAFailure) {
+  const std::string port = Attach(Wire::Pty);
+  WriteFile(dir / "offer.bin", std::string(300, 'q'));
+  auto serve =
+      Run({"serve", "--port", port, "--folder", pc(), "--offer", dir / "offer.bin", "--once"});
+  ASSERT_TRUE(serve->WaitForOutput("Device connected on", 10000)) << serve->Out() << serve->Err();
+  // The calculator repeats its start byte until the first block comes.
+  sim::Line& line = calc->line();
+  std::string block;
+  for (int i = 0; i < 30 && block.empty(); ++i) {
+    line.Write(std::string(1, '\x15'));
+    block = line.Read(1, 300);
+  }
+  ASSERT_EQ(block, std::string(1, '\x01')) << serve->Out();
+  line.Read(131, 2000);
+  line.Write("\x18\x18");
+  EXPECT_EQ(serve->Wait(20000), 1) << serve->Out() << serve->Err();
+  EXPECT_NE(serve->Err().find("The calculator cancelled the transfer of offer.bin"),
+            std::string::npos)
+      << serve->Err();
+}
+
 INSTANTIATE_TEST_SUITE_P(Wires, ServeTest, ::testing::Values(Wire::Pty, Wire::Usb), WireName);
+
+// Screens saved within one second share a name: the later one is numbered
+// before its extension and saved like the first, not dropped.
+TEST_F(CliTest, AScreenWhoseNameIsTakenIsSavedUnderANumberedName) {
+  const std::string port = Attach(Wire::Pty);
+  // A screen saved already in each second this test may run in.
+  const std::time_t now = std::time(nullptr);
+  for (std::time_t t = now - 1; t < now + 120; ++t) {
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "screen-%Y%m%d-%H%M%S.png", std::localtime(&t));
+    WriteFile(pc() + "/" + stamp, "an earlier screen");
+  }
+  auto serve = Run({"serve", "--port", port, "--folder", pc(), "--once"});
+  ASSERT_TRUE(serve->WaitForOutput("Device connected on", 10000)) << serve->Out() << serve->Err();
+  calc->Start({sim::Action::Screen("pattern")});
+  ASSERT_EQ(serve->Wait(20000), 0) << serve->Out() << serve->Err();
+  const std::string out = serve->Out();
+  const std::string said = "Screen saved as ";
+  const size_t at = out.find(said);
+  ASSERT_NE(at, std::string::npos) << out;
+  const std::string file = out.substr(at + said.size(), out.find('\n', at) - at - said.size());
+  EXPECT_EQ(file.substr(file.size() - 6), "-2.png") << file;
+  EXPECT_TRUE(IsPng(ReadFile(file), 131 + 4, 64 + 4));  // the default border
+  for (const auto& name : FilesIn(pc())) {
+    if (pc() + "/" + name != file) {
+      EXPECT_EQ(ReadFile(pc() + "/" + name), "an earlier screen") << name;
+    }
+  }
+}
 
 TEST_F(CliTest, ServeWaitsForTheCalculatorAndAgainAfterAnUnplug) {
   auto serve = Run({"serve", "--folder", pc()});

@@ -50,5 +50,31 @@ TEST(UnusedPathTest, NeverReplacesAFile) {
   EXPECT_EQ(UnusedPath(folder, "P"), folder + "/P-2");
 }
 
+// The number goes before the extension, so the file keeps its type (a
+// picture writer goes by it, and so does the user).
+TEST(UnusedPathTest, NumbersGoBeforeTheExtension) {
+  struct Case {
+    std::string name;
+    std::string second, third;
+  } cases[] = {
+      {"PROG.PAK", "PROG-2.PAK", "PROG-3.PAK"},
+      {"screen-20240102-030405.png", "screen-20240102-030405-2.png",
+       "screen-20240102-030405-3.png"},
+      {"archive.tar.gz", "archive.tar-2.gz", "archive.tar-3.gz"},
+      {"untitled", "untitled-2", "untitled-3"},
+      {".profile", ".profile-2", ".profile-3"},  // a leading dot starts no extension
+      {".notes.txt", ".notes-2.txt", ".notes-3.txt"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    testing::TempDir dir;
+    const std::string folder = dir.path().string();
+    std::ofstream(folder + "/" + c.name) << "first";
+    EXPECT_EQ(UnusedPath(folder, c.name), folder + "/" + c.second);
+    std::ofstream(folder + "/" + c.second) << "second";
+    EXPECT_EQ(UnusedPath(folder, c.name), folder + "/" + c.third);
+  }
+}
+
 }  // namespace
 }  // namespace tessel

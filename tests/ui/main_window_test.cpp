@@ -34,6 +34,20 @@ namespace fs = std::filesystem;
 
 class MainWindowTest : public WindowTest {
  protected:
+  // Drags the files onto the folder list and drops them there.
+  static void DropOnTheList(TFVelaDir& w, const std::vector<fs::path>& files) {
+    QMimeData data;
+    QList<QUrl> urls;
+    for (const fs::path& file : files)
+      urls.push_back(QUrl::fromLocalFile(QString::fromStdString(file)));
+    data.setUrls(urls);
+    QDragEnterEvent enter(QPoint(20, 20), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(w.ShellListView1->viewport(), &enter);
+    EXPECT_TRUE(enter.isAccepted());
+    QDropEvent dropped(QPointF(20, 20), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(w.ShellListView1->viewport(), &dropped);
+  }
+
   std::string Folder(const std::string& name) {
     fs::create_directories(dir.path() / name);
     return (dir.path() / name).string();
@@ -470,18 +484,7 @@ TEST_F(MainWindowTest, FilesDroppedOnTheListAreCopiedIntoItsFolderAskingBeforeRe
   w.show();
   ASSERT_TRUE(w.SelectFolder(pc.string()));
   w.SetDisplayState(dsReady);
-  const auto drop = [&](const std::vector<fs::path>& files) {
-    QMimeData data;
-    QList<QUrl> urls;
-    for (const fs::path& file : files)
-      urls.push_back(QUrl::fromLocalFile(QString::fromStdString(file)));
-    data.setUrls(urls);
-    QDragEnterEvent enter(QPoint(20, 20), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(w.ShellListView1->viewport(), &enter);
-    EXPECT_TRUE(enter.isAccepted());
-    QDropEvent dropped(QPointF(20, 20), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(w.ShellListView1->viewport(), &dropped);
-  };
+  const auto drop = [&](const std::vector<fs::path>& files) { DropOnTheList(w, files); };
 
   answers = {false};
   drop({outside / "A.TXT", outside / "B.TXT", outside});
@@ -512,6 +515,31 @@ TEST_F(MainWindowTest, FilesDroppedOnTheListAreCopiedIntoItsFolderAskingBeforeRe
   QDragEnterEvent enter(QPoint(20, 20), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
   QCoreApplication::sendEvent(w.ShellListView1->viewport(), &enter);
   EXPECT_FALSE(enter.isAccepted());
+}
+
+// The copy is made under a fresh name nobody can have prepared: a link
+// planted where a copy's temporary used to go is not written through, and a
+// file larger than one read arrives whole.
+TEST_F(MainWindowTest, ADroppedFileIsCopiedWholeAndNeverThroughAPlantedLink) {
+  const fs::path pc = Folder("pc"), outside = Folder("outside");
+  std::string big(3 * 1024 * 1024 + 17, '\0');
+  for (size_t i = 0; i < big.size(); ++i) big[i] = static_cast<char>(i * 131 + i / 4096);
+  SaveStringToFile(big, (outside / "BIG.BIN").string());
+  SaveStringToFile("not yours", (outside / "victim").string());
+  fs::create_symlink(outside / "victim", pc / ".BIG.BIN.part");
+  TFVelaDir& w = Make();
+  w.show();
+  ASSERT_TRUE(w.SelectFolder(pc.string()));
+  w.SetDisplayState(dsReady);
+  DropOnTheList(w, {outside / "BIG.BIN"});
+  EXPECT_TRUE(boxes.empty()) << boxes[0];
+  EXPECT_TRUE(LoadFileToString((outside / "victim").string()) == "not yours");
+  EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(pc / "BIG.BIN")));
+  EXPECT_TRUE(LoadFileToString((pc / "BIG.BIN").string()) == big);
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(pc)) names.push_back(entry.path().filename());
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{".BIG.BIN.part", "BIG.BIN"}));  // the link, untouched
 }
 
 TEST_F(MainWindowTest, CtrlQClosesAndF5ShowsAFileMadeOutsideTheWindow) {

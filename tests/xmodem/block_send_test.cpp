@@ -104,6 +104,15 @@ class BlockSendOnPty : public ::testing::Test {
   std::string Read(size_t n, int timeoutMs) { return link.line().Read(n, timeoutMs); }
   void Write(const std::string& bytes) { link.line().Write(bytes); }
 
+  // A send that did not end whole says so in the status dialog, opened for it
+  // if the send had not begun, naming the file and what to do.
+  void ExpectReported(BlockSendEnd end) {
+    EXPECT_EQ(host.captions, std::vector<std::string>{"Sending PROG.BIN"});
+    ASSERT_FALSE(host.calls.empty());
+    EXPECT_EQ(host.calls.back().kind, kMessage);
+    EXPECT_EQ(host.calls.back().text, BlockSendEndText(end, "PROG.BIN"));
+  }
+
   HeadlessUiBridge bridge;  // first in, last out: the link\'s threads use it to the end
   SimLink link{Wire::Pty};
   TestHost host{link.port};
@@ -117,6 +126,28 @@ TEST_F(BlockSendOnPty, PickerCancelledSendsOneCan) {
   EXPECT_EQ(host.pickedTitle, "Send file to Q8s, Q7/Q7+ (By Wire)");
   EXPECT_EQ(host.pickedFolder, "/calc/folder");
   EXPECT_TRUE(host.captions.empty());
+  EXPECT_TRUE(host.calls.empty());  // the user's own choice: nothing to report
+}
+
+TEST(BlockSendEndTextTest, EveryEndButAWholeSendNamesTheFileAndWhatToDo) {
+  struct Case {
+    BlockSendEnd end;
+    const char* says;
+  };
+  const Case cases[] = {
+      {BlockSendEnd::NoStartByte, "was not sent"},
+      {BlockSendEnd::GaveUp, "did not arrive whole"},
+      {BlockSendEnd::CancelledByPeer, "The calculator cancelled"},
+      {BlockSendEnd::Stopped, "was stopped"},
+  };
+  for (const auto& c : cases) {
+    const std::string text = BlockSendEndText(c.end, "PROG.BIN");
+    EXPECT_NE(text.find(c.says), std::string::npos) << text;
+    EXPECT_NE(text.find("PROG.BIN"), std::string::npos) << text;
+    EXPECT_NE(text.find("for the file again on the calculator"), std::string::npos) << text;
+  }
+  EXPECT_EQ(BlockSendEndText(BlockSendEnd::Sent, "PROG.BIN"), "");
+  EXPECT_EQ(BlockSendEndText(BlockSendEnd::PickerCancelled, "PROG.BIN"), "");
 }
 
 TEST_F(BlockSendOnPty, SendsBlocksWithTheTrailerTheStartByteAsksFor) {
@@ -171,7 +202,8 @@ TEST_F(BlockSendOnPty, SixNaksEndTheSendWithoutEot) {
     EXPECT_EQ(Read(1, 1000), "");
   });
   EXPECT_EQ(end, BlockSendEnd::GaveUp);
-  EXPECT_EQ(host.calls.back().text, ConnectionErrorText);  // the dialog stays open with it
+  ExpectReported(end);  // the dialog stays open with it
+  EXPECT_EQ(host.calls[host.calls.size() - 2].text, ConnectionErrorText);
 }
 
 TEST_F(BlockSendOnPty, SixTimeOutsEndTheSendAfterPausesOf800Ms) {
@@ -184,6 +216,7 @@ TEST_F(BlockSendOnPty, SixTimeOutsEndTheSendAfterPausesOf800Ms) {
       copies.push_back(GetTickCount());
   });
   EXPECT_EQ(end, BlockSendEnd::GaveUp);
+  ExpectReported(end);
   ASSERT_EQ(copies.size(), 6u);
   EXPECT_GE(copies[5] - copies[4], 800u);
 }
@@ -200,7 +233,19 @@ TEST_F(BlockSendOnPty, AnswersOtherThanAckOrNakEndTheSendAfterABoundedNumberOfCo
     }
   });
   EXPECT_EQ(end, BlockSendEnd::GaveUp);
+  ExpectReported(end);
   EXPECT_EQ(copies, 11);  // six rounds of noise count as the sixth try
+}
+
+TEST_F(BlockSendOnPty, AnEndOfFileNeverAcknowledgedIsReported) {
+  const auto blocks = BuildBlocks(Payload(10, 6), BlockCheck::Checksum);
+  BlockSendEnd end = Run(Payload(10, 6), [&] {
+    AwaitFirst(xmodem::NAK, blocks[0].size());
+    Write(kAck);
+    EXPECT_EQ(Read(5, 10000), std::string(5, xmodem::EOT));  // each answered by silence
+  });
+  EXPECT_EQ(end, BlockSendEnd::GaveUp);
+  ExpectReported(end);
 }
 
 TEST_F(BlockSendOnPty, CanAfterABlockEndsTheSend) {
@@ -213,6 +258,7 @@ TEST_F(BlockSendOnPty, CanAfterABlockEndsTheSend) {
     EXPECT_EQ(Read(1, 1000), "");
   });
   EXPECT_EQ(end, BlockSendEnd::CancelledByPeer);
+  ExpectReported(end);
 }
 
 TEST_F(BlockSendOnPty, AStopRequestEndsTheSendAfterTheCurrentRead) {
@@ -224,6 +270,7 @@ TEST_F(BlockSendOnPty, AStopRequestEndsTheSendAfterTheCurrentRead) {
     EXPECT_EQ(Read(1, 1000), "");
   });
   EXPECT_EQ(end, BlockSendEnd::Stopped);
+  ExpectReported(end);
 }
 
 TEST_F(BlockSendOnPty, HandshakeWithoutAStartByteSendsNothing) {
@@ -233,14 +280,16 @@ TEST_F(BlockSendOnPty, HandshakeWithoutAStartByteSendsNothing) {
   struct Case {
     const char* what;
     std::string reply;  // after the PC's drain; empty: a stop request instead
+    BlockSendEnd end;
   };
   const Case cases[] = {
-      {"unexpected byte", "A"},
-      {"stop request", ""},
+      {"unexpected byte", "A", BlockSendEnd::NoStartByte},
+      {"stop request", "", BlockSendEnd::Stopped},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     host.captions.clear();
+    host.calls.clear();
     // The stop is looked at after each read, so it may come at any time.
     host.stop = c.reply.empty();
     const uint32_t start = GetTickCount();
@@ -255,8 +304,8 @@ TEST_F(BlockSendOnPty, HandshakeWithoutAStartByteSendsNothing) {
     });
     EXPECT_LT(GetTickCount() - start, kWithinTwoReadsMs);
     host.stop = false;
-    EXPECT_EQ(end, BlockSendEnd::NoStartByte);
-    EXPECT_TRUE(host.captions.empty());  // the status dialog was not opened
+    EXPECT_EQ(end, c.end);
+    ExpectReported(end);
   }
 }
 
@@ -265,9 +314,13 @@ TEST_F(BlockSendOnPty, SixSilentReadsSendNothing) {
   BlockSendEnd end = Run("abc", [&] { EXPECT_EQ(Read(1, 2000), ""); });
   EXPECT_EQ(end, BlockSendEnd::NoStartByte);
   EXPECT_GE(GetTickCount() - start, 6 * 100u);
+  ExpectReported(end);
 }
 
-TEST_F(BlockSendOnPty, CanDuringTheHandshakeIsALinkFailure) {
+// Failures the server's error path ends (a Kermit N, the dialog closed):
+// they reach it with a message that names the file, the dialog opened so
+// that the message is shown.
+TEST_F(BlockSendOnPty, CanDuringTheHandshakeIsAFailureThatNamesTheFile) {
   SetLongTimeouts(link.port);
   try {
     Run("abc", [&] {
@@ -276,8 +329,24 @@ TEST_F(BlockSendOnPty, CanDuringTheHandshakeIsALinkFailure) {
     });
     ADD_FAILURE() << "no failure raised";
   } catch (const Error& e) {
-    EXPECT_EQ(e.what(), ConnectionErrorText);
+    EXPECT_EQ(e.what(), BlockSendEndText(BlockSendEnd::CancelledByPeer, "PROG.BIN"));
   }
+  EXPECT_EQ(host.captions, std::vector<std::string>{"Sending PROG.BIN"});
+}
+
+TEST_F(BlockSendOnPty, AFileThatCannotBeReadIsAFailureThatNamesIt) {
+  host.pick = link.dir() / "GONE.BIN";
+  try {
+    SendFileByBlocks(host);
+    ADD_FAILURE() << "no failure raised";
+  } catch (const Error& e) {
+    const std::string text = e.what();
+    EXPECT_EQ(text.rfind("GONE.BIN could not be read", 0), 0u) << text;
+    EXPECT_NE(text.find("No such file"), std::string::npos) << text;
+    EXPECT_NE(text.find("Choose a file you can read"), std::string::npos) << text;
+  }
+  EXPECT_EQ(host.captions, std::vector<std::string>{"Sending GONE.BIN"});
+  EXPECT_EQ(Read(1, 300), "");  // nothing went out
 }
 
 // The Kermit server runs the send when the calculator asks for a file with a

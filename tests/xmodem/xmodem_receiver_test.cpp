@@ -7,6 +7,7 @@
 
 #include <thread>
 
+#include "protocols/transfer_limits.h"
 #include "protocols/xmodem_block.h"
 #include "protocols/xmodem_texts.h"
 #include "support/files.h"
@@ -63,8 +64,10 @@ class Receiver : public ::testing::TestWithParam<Wire> {
   }
 
   // Runs the receiver while `calculator` plays the other end.
-  std::unique_ptr<TYModemRX> Run(const std::function<void()>& calculator) {
-    auto receiver = std::make_unique<TYModemRX>("(Send by wire)", dialog, link.port, bridge);
+  std::unique_ptr<TYModemRX> Run(const std::function<void()>& calculator,
+                                 size_t maxBytes = kMaxReceivedFileBytes) {
+    auto receiver =
+        std::make_unique<TYModemRX>("(Send by wire)", dialog, link.port, bridge, maxBytes);
     std::thread peer(calculator);
     receiver->WaitFor();
     peer.join();
@@ -82,9 +85,12 @@ class Receiver : public ::testing::TestWithParam<Wire> {
     EXPECT_EQ(Reply(), kAck);
   }
 
+  // A sender may send its EOT only once: the ACK must come promptly.
   void SendEot() {
+    const uint32_t sent = GetTickCount();
     Write(kEot);
     EXPECT_EQ(Reply(), kAck);
+    EXPECT_LT(GetTickCount() - sent, 1000u);
     EXPECT_EQ(link.line().Read(1, 300), "");
   }
 
@@ -145,14 +151,84 @@ TEST_P(Receiver, BlockNumbersWrapFrom255To0) {
   EXPECT_TRUE(testing::SameBytes(rx->Data(), expected));
 }
 
-TEST_P(Receiver, EotFirstEndsWithSuccessAndNoData) {
-  auto rx = Run([&] {
-    Reply();
-    SendEot();
-  });
-  EXPECT_TRUE(rx->Success());
-  EXPECT_TRUE(testing::SameBytes(rx->Data(), ""));
-  EXPECT_EQ(dialog.ends, 1);
+// Nothing has arrived yet, so the EOT ends nothing: it is answered like any
+// other stray header byte, and a receive that never gets a block has failed.
+TEST_P(Receiver, AnEotBeforeAnyBlockIsNotTheEnd) {
+  const std::string one = Payload(128, 1);
+  struct Case {
+    const char* what;
+    std::function<void()> calculator;  // after the start byte
+    bool received;
+  };
+  const Case cases[] = {
+      {"a lone EOT, then silence",
+       [&] {
+         Write(kEot);
+         EXPECT_EQ(Reply(), kNak);
+         EXPECT_EQ(link.line().Read(6, 10000), std::string(5, xmodem::NAK) + kAck);
+       },
+       false},
+      {"an empty file: EOT again on every NAK",
+       [&] {
+         for (int i = 0; i < 6; ++i) {
+           Write(kEot);
+           EXPECT_EQ(Reply(), kNak) << "EOT " << i;
+         }
+         EXPECT_EQ(Reply(), kAck);
+       },
+       false},
+      {"a stray EOT before the first block",
+       [&] {
+         Write(kEot);
+         EXPECT_EQ(Reply(), kNak);
+         SendAccepted(Block(one, 1));
+         SendEot();
+       },
+       true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    dialog.ends = 0;
+    auto rx = Run([&] {
+      EXPECT_EQ(Reply(), StartByte());
+      c.calculator();
+    });
+    EXPECT_EQ(rx->Success(), c.received) << rx->FailureText();
+    if (c.received) {
+      EXPECT_TRUE(testing::SameBytes(rx->Data(), one));
+      EXPECT_EQ(dialog.ends, 1);
+    } else {
+      EXPECT_EQ(rx->FailureText(), text::kNoBlockReceived);
+      EXPECT_EQ(dialog.Texts().back(), text::kNoBlockReceived);
+      EXPECT_EQ(dialog.ends, 0);  // stays open with the text until the user closes it
+    }
+  }
+}
+
+// The number byte of block 4 (260, ...) is an EOT: when the block's SOH or
+// STX is lost on the line, its body follows that byte at once.
+TEST_P(Receiver, AnEotWithBytesBehindItIsABlockWhoseHeaderWasLost) {
+  for (size_t size : {xmodem::ShortBlock, xmodem::LongBlock}) {
+    SCOPED_TRACE(std::to_string(size) + "-byte block");
+    std::string expected;
+    auto rx = Run([&] {
+      Reply();
+      for (uint32_t n = 1; n <= 3; ++n) {
+        expected += Payload(size, static_cast<int>(n));
+        SendAccepted(Block(Payload(size, static_cast<int>(n)), n));
+      }
+      const ByteString four = Block(Payload(size, 4), 4);
+      ASSERT_EQ(four[1], xmodem::EOT);
+      Write(four.substr(1));
+      EXPECT_EQ(Reply(), kNak);
+      SendAccepted(four);
+      expected += Payload(size, 4);
+      SendEot();
+    });
+    EXPECT_TRUE(rx->Success()) << rx->FailureText();
+    EXPECT_TRUE(testing::SameBytes(rx->Data(), expected));
+    EXPECT_TRUE(dialog.Saw(ConnectionErrorText));
+  }
 }
 
 TEST_P(Receiver, ABadBlockIsAnsweredWithNakAndItsNextCopyAccepted) {
@@ -353,6 +429,44 @@ TEST_P(Receiver, CanFromTheSenderRunsTheFailurePath) {
   EXPECT_EQ(calls[1].kind, kEnded);
   // The settle pause: 1 s on a serial link at 9600 baud, 0.1 s on USB.
   EXPECT_GE(GetTickCount() - start, link.IsUsb() ? 100u : 1000u);
+}
+
+// A sender that never stops must not fill the PC's memory: past the bound
+// (set small here) the receive is cancelled as a failure.
+TEST_P(Receiver, APakettLargerThanTheBoundIsRefused) {
+  constexpr size_t kBound = 1024;
+  struct Case {
+    const char* what;
+    std::vector<size_t> accepted;  // block sizes taken before the one that goes past
+    size_t past;
+  };
+  const Case cases[] = {
+      {"128-byte blocks up to the bound, then one more", std::vector<size_t>(8, 128), 128},
+      {"a 1024-byte block after a short one", {128}, 1024},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    dialog.ends = 0;
+    std::string expected;
+    auto rx = Run(
+        [&] {
+          Reply();
+          uint32_t n = 0;
+          for (size_t size : c.accepted) {
+            ++n;
+            SendAccepted(Block(Payload(size, static_cast<int>(n)), n));
+          }
+          Write(Block(Payload(c.past, 99), n + 1));
+          EXPECT_EQ(link.line().Read(4, 3000), std::string(4, xmodem::CAN));
+        },
+        kBound);
+    EXPECT_FALSE(rx->Success());
+    EXPECT_EQ(rx->FailureText(), ReceivedTooMuchText(kBound));
+    EXPECT_NE(rx->FailureText().find("1024 bytes"), std::string::npos) << rx->FailureText();
+    EXPECT_TRUE(dialog.Saw(rx->FailureText()));
+    EXPECT_EQ(dialog.ends, 1);
+  }
+  EXPECT_NE(ReceivedTooMuchText(kMaxReceivedFileBytes).find("64 MiB"), std::string::npos);
 }
 
 TEST_P(Receiver, ReceivesAPakettFromTheCalculatorsSender) {
