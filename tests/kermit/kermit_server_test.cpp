@@ -352,8 +352,10 @@ TEST_F(KermitServerTest, CorruptedPacketIsRecoveredByResend) {
   line.SendAcked('F', 1, "A");
   ByteString bad = BuildPacket('D', 2, "data");
   bad[6] ^= 0x20;
+  const uint32_t sent = GetTickCount();
   line.SendRaw(bad);
-  line.Expect('Y', 1, 2500);  // the server times out and repeats its last answer
+  line.Expect('N', 2, 2500);  // at once: the packet it expects, again
+  EXPECT_LT(GetTickCount() - sent, 500u);
   line.SendAcked('D', 2, "data");
   // A Z lost on the way: the server repeats its last answer.
   line.Expect('Y', 2, 2500);
