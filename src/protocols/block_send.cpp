@@ -6,6 +6,7 @@
 #include "protocols/kermit_server.h"
 #include "protocols/xmodem_block.h"
 #include "protocols/xmodem_texts.h"
+#include "protocols/xmodem_timing.h"
 #include "support/files.h"
 #include "support/ticks.h"
 
@@ -13,12 +14,12 @@ namespace tessel {
 
 namespace {
 
-constexpr int kReadTimeoutMs = 1000;
-constexpr int kStartReads = 6;
-constexpr int kMaxTries = 5;           // the sixth failed try of a block ends the send
-constexpr int kStrayRoundsPerTry = 6;  // rounds of other bytes that count as one try
-constexpr int kEotRounds = 5;
-constexpr int kTimeoutPauseMs = 800;
+using xmodem::kEotRounds;
+using xmodem::kMaxTries;
+using xmodem::kReadTimeoutMs;
+using xmodem::kStartReads;
+using xmodem::kStrayRoundsPerTry;
+using xmodem::kTimeoutPauseMs;
 
 // One byte from the link, or -1 when none came.
 int ReadByte(TPortRec& port) {

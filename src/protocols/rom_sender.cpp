@@ -14,8 +14,6 @@ namespace tessel {
 
 namespace {
 
-constexpr uint32_t kStallLimitMs = 10000;  // a link that takes nothing this long is dead
-
 template <typename... Args>
 std::string Format(const char* format, Args... args) {
   int n = std::snprintf(nullptr, 0, format, args...);
@@ -96,7 +94,7 @@ void TSTX::WriteStream(const ByteString& stream) {
       if (n > 0) {
         written += static_cast<size_t>(n);
         lastProgress = GetTickCount();
-      } else if (GetTickCount() - lastProgress > kStallLimitMs) {
+      } else if (GetTickCount() - lastProgress > kRomStallLimitMs) {
         throw Error(Format(text::kRomWriteStalled, static_cast<long long>(written),
                            static_cast<long long>(total)));
       } else {

@@ -16,6 +16,9 @@
 
 namespace tessel {
 
+// A link that takes nothing of the image for this long is dead.
+inline constexpr uint32_t kRomStallLimitMs = 10000;
+
 // Sender-thread base: the file to send and the status relay.
 class TYModemTX : public TransferThread {
  public:

@@ -14,7 +14,6 @@ namespace {
 // Small reads keep the pause rule and stop requests prompt; they cost no speed.
 constexpr size_t kReadChunk = 64;
 constexpr int kReadTimeoutMs = 250;
-constexpr uint32_t kDumpGapMs = 2000;  // a pause this long inside a dump ends it
 constexpr int kIdlePollMs = 50;
 
 // The USB device and COMn in upper case; a device path keeps its case, since
@@ -54,7 +53,7 @@ ByteString TScreenCapture::Gather(const ByteString& initialData) {
     const uint32_t readStart = GetTickCount();
     int got = ReadPort(port_, buf, kReadTimeoutMs);
     // A dump that paused this long was broken off; what follows starts a new one.
-    if ((got > 0 ? readStart : GetTickCount()) - lastByte > kDumpGapMs)
+    if ((got > 0 ? readStart : GetTickCount()) - lastByte > kScreenDumpGapMs)
       dump.clear();
     if (got > 0) {
       dump.append(buf, 0, static_cast<size_t>(got));

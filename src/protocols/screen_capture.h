@@ -17,6 +17,9 @@
 
 namespace tessel {
 
+// A pause this long inside a screen dump ends it: the dump is dropped.
+inline constexpr uint32_t kScreenDumpGapMs = 2000;
+
 class TScreenCapture {
  public:
   explicit TScreenCapture(TPortRec& port = CommPort) : port_(port) {}

@@ -2,15 +2,16 @@
 
 #include "protocols/xmodem_block.h"
 #include "protocols/xmodem_texts.h"
+#include "protocols/xmodem_timing.h"
 #include "support/ticks.h"
 
 namespace tessel {
 
 namespace {
-constexpr int kReadTimeoutMs = 1000;
-constexpr int kMaxBadHeaders = 5;  // the sixth bad header byte for one block ends the receive
-constexpr int kMaxBodyMisses = 5;  // the sixth empty read of one block body rejects it
-constexpr int kFollowMs = 50;      // after a body that stopped: dozens of byte times at 9600 baud
+using xmodem::kFollowMs;
+using xmodem::kMaxBadHeaders;
+using xmodem::kMaxBodyMisses;
+using xmodem::kReadTimeoutMs;
 const ByteString kCancel(4, xmodem::CAN);
 }  // namespace
 

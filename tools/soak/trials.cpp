@@ -16,6 +16,7 @@
 #include "protocols/rom_sender.h"
 #include "protocols/screen_capture.h"
 #include "protocols/xmodem_receiver.h"
+#include "protocols/xmodem_timing.h"
 #include "sim/kermit_packet.h"
 #include "sim/line.h"
 #include "sim/virtual_calculator.h"
@@ -39,12 +40,14 @@ constexpr uint8_t kFill = 0x1A;
 // The kit's own time-outs, as its protocols have them.
 constexpr int kKitKermitGiveUpMs =  // Kermit: receive deadlines in a row
     kermit::kGiveUpTimeouts * static_cast<int>(kermit::kReceiveDeadlineMs);
-constexpr int kKitXmodemBlockMs = 6 * 1000;  // XModem receive: 6 bad headers or empty reads of 1 s
-constexpr int kKitBlockTryMs = 1000 + 800;   // block send: a read of 1 s, a pause of 0.8 s
-constexpr int kKitBlockTries = 6;
-constexpr int kKitBlockEndMs = 5 * 1000;  // block send: 5 rounds of EOT and a 1 s read
-constexpr int kKitRomStallMs = 10000;     // the image stream: a link that takes nothing this long
-constexpr int kKitDumpGapMs = 2000;       // screen capture: a pause this long ends a dump
+// XModem receive: its bad headers or empty reads, each a read.
+constexpr int kKitXmodemBlockMs = (xmodem::kMaxBadHeaders + 1) * xmodem::kReadTimeoutMs;
+// Block send: a read and a pause a try, and its rounds of EOT and a read.
+constexpr int kKitBlockTryMs = xmodem::kReadTimeoutMs + xmodem::kTimeoutPauseMs;
+constexpr int kKitBlockTries = xmodem::kMaxTries + 1;
+constexpr int kKitBlockEndMs = xmodem::kEotRounds * xmodem::kReadTimeoutMs;
+constexpr int kKitRomStallMs = static_cast<int>(kRomStallLimitMs);
+constexpr int kKitDumpGapMs = static_cast<int>(kScreenDumpGapMs);
 // The virtual calculator's wait before a USB write that no kit takes is lost.
 constexpr int kSimLostUsbWriteMs = 3000;
 // A calculator held up this long has been given up by the kit's Kermit.
