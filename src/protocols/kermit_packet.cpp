@@ -140,7 +140,7 @@ bool KermitPacketPort::TimedOut(uint32_t deadlineStart) const {
          (stopRequested_ && stopRequested_());
 }
 
-int KermitPacketPort::Read(ByteString& buf, int waitMs) {
+int KermitPacketPort::ReadWithin(ByteString& buf, int waitMs) {
   if (!pending_.empty()) {
     const size_t n = std::min(buf.size(), pending_.size());
     buf.replace(0, n, pending_, 0, n);
@@ -149,13 +149,6 @@ int KermitPacketPort::Read(ByteString& buf, int waitMs) {
   }
   if (source_)
     return source_->Read(buf, waitMs);
-  // A serial read otherwise waits its device time-out, not waitMs.
-  return waitMs > 0 ? ReadPort(port_, buf, waitMs) : ReadPortWithin(port_, buf, 0);
-}
-
-int KermitPacketPort::ReadWithin(ByteString& buf, int waitMs) {
-  if (!pending_.empty() || source_)
-    return Read(buf, waitMs);
   return ReadPortWithin(port_, buf, waitMs);
 }
 
@@ -163,9 +156,21 @@ bool KermitPacketPort::ReadBytes(size_t count, uint32_t deadlineStart, ByteStrin
                                  bool insidePacket) {
   out.clear();
   while (out.size() < count && !TimedOut(deadlineStart)) {
+    // What has arrived, else the next byte within what is left of the
+    // deadline: a read for the whole count would wait for bytes a damaged
+    // packet never brings (on a serial port for its whole device time-out).
     ByteString buf(count - out.size(), '\0');
-    // On USB the read itself waits; never past a shortened deadline.
-    int got = Read(buf, static_cast<int>(std::min(deadlineMs_.load(), kMaxReadWaitMs)));
+    int got = ReadWithin(buf, 0);
+    // A stop asked for meanwhile: the next read would clear the link's abort.
+    if (got == 0 && TimedOut(deadlineStart))
+      break;
+    if (got == 0) {
+      const uint32_t elapsed = GetTickCount() - deadlineStart;
+      const uint32_t deadline = deadlineMs_.load();
+      const uint32_t left = deadline > elapsed ? deadline - elapsed : 1;
+      buf.assign(1, '\0');
+      got = ReadWithin(buf, static_cast<int>(std::clamp<uint32_t>(left, 1, kMaxReadWaitMs)));
+    }
     buf.resize(static_cast<size_t>(got));
     if (insidePacket && KermitCheckPacketEnd.load()) {
       // Every control character inside a packet is prefixed: a CR (the

@@ -105,8 +105,9 @@ class KermitPacketPort {
 
  private:
   bool TimedOut(uint32_t deadlineStart) const;
-  int Read(ByteString& buf, int waitMs);
-  int ReadWithin(ByteString& buf, int waitMs);  // waitMs also on a serial link
+  // Up to buf.size() bytes within waitMs (0: those that have arrived), on a
+  // serial link too.
+  int ReadWithin(ByteString& buf, int waitMs);
   // insidePacket: a CR or MARK among the bytes ends the read as failed.
   bool ReadBytes(size_t count, uint32_t deadlineStart, ByteString& out, bool insidePacket = false);
   bool DamagedEnd();
