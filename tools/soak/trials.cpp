@@ -10,6 +10,8 @@
 #include <optional>
 #include <random>
 
+#include "controller/connection_watch.h"
+#include "controller/transfer_controller.h"
 #include "kit_side.h"
 #include "protocols/kermit_server.h"
 #include "protocols/kermit_timing.h"
@@ -287,57 +289,45 @@ class TrialRun {
     return path;
   }
 
-  // Serves the server until the calculator is done; like the main window's
-  // poll, reconnects and starts a new server when one ended on a lost link.
-  bool Serve(std::unique_ptr<TKermit>& server, const std::function<void(TKermit&)>& setUp) {
-    auto start = [&] {
-      server = std::make_unique<TKermit>(dialog_, port_, bridge_);
-      server->SetFolder((dir_ / "pc").string());
-      setUp(*server);
-    };
-    if (!OpenWithin(port_, kitName_, 5000))
-      return false;
-    start();
+  // Serves the calculator until it is done, as the window and serve do: the
+  // connection watch opens the link, starts a server, and finds the
+  // calculator again after an unplug.
+  bool Serve(TXModemServer& controller) {
+    ConnectionWatch watch(controller);
+    watch.SetConnection(kitName_);
+    watch.ProbeNow();
     while (!calc_->WaitFor(0)) {
       if (Stuck())
         return false;
-      bridge_.RunUntil([&] { return calc_->WaitFor(0) || server->Finished(); }, milliseconds(300));
-      if (server->Finished() && !calc_->WaitFor(0)) {
-        server->WaitFor();
-        server.reset();
-        ClosePort(port_);
-        if (OpenWithin(port_, kitName_, 300))
-          start();
-        else
-          bridge_.RunUntil([&] { return calc_->WaitFor(0); }, milliseconds(200));
-        if (!server && OpenWithin(port_, kitName_, kUnplugMs * 2))
-          start();
-        if (!server)
-          return calc_->WaitFor(kStallMs);
-      }
+      watch.Poll(true);
+      bridge_.RunUntil([&] { return calc_->WaitFor(0); }, milliseconds(300));
     }
     return true;
   }
 
-  // Stops the server as the controller does; false when it does not end in time.
-  bool StopServer(std::unique_ptr<TKermit>& server) {
+  // Stops the server as the window does; false when it does not end in time.
+  bool StopServer(TXModemServer& controller) {
+    TKermit* server = controller.Kermit();
     if (!server)
       return true;
     server->Stop();
     bool ended = bridge_.RunUntil([&] { return server->Finished(); }, milliseconds(kStopLimitMs));
-    server->WaitFor();
-    server.reset();
+    controller.StopKermitServer();
     return ended;
   }
 
   // Serves one calculator action to its end and stops the server; the
   // verdict when either hangs, else nothing.
   std::optional<Outcome> ServeToTheEnd(sim::Action action, const std::string& what,
-                                       const std::function<void(TKermit&)>& setUp) {
+                                       const std::function<void(TXModemServer&)>& setUp) {
     calc_->Start({std::move(action)});
-    std::unique_ptr<TKermit> server;
-    bool served = Serve(server, setUp);
-    bool stopped = StopServer(server);
+    SoakDialog romDialog;
+    TXModemServer controller(dialog_, romDialog, port_, bridge_);
+    controller.SetFolder((dir_ / "pc").string());
+    setUp(controller);
+    bool served = Serve(controller);
+    bool stopped = StopServer(controller);
+    controller.Connect({});
     if (!served)
       return Outcome{Verdict::Hung, "the calculator's " + what + " did not end: " + StuckFor()};
     if (!stopped)
@@ -362,7 +352,7 @@ class TrialRun {
   Outcome KermitUp() {
     const std::string name = KermitUpName(t_.seed);
     if (auto hung = ServeToTheEnd(sim::Action::SendFiles({CalcFile(name, content_)}), "send",
-                                  [](TKermit&) {}))
+                                  [](TXModemServer&) {}))
       return *hung;
     return JudgeKermitFile(dir_ / "pc" / name, "the PC");
   }
@@ -371,7 +361,7 @@ class TrialRun {
     const std::string name = "DOWN.BIN";
     PcFile(name, content_);
     if (auto hung = ServeToTheEnd(sim::Action::GetFile(name, (dir_ / "calc").string()), "request",
-                                  [](TKermit&) {}))
+                                  [](TXModemServer&) {}))
       return *hung;
     return JudgeKermitFile(dir_ / "calc" / name, "the calculator");
   }
@@ -379,8 +369,8 @@ class TrialRun {
   Outcome BlockSend() {
     const std::string file = PcFile("NOTES.TXT", content_);
     const bool crc = t_.seed % 2 == 0;
-    if (auto hung = ServeToTheEnd(sim::Action::RequestFile(crc), "request", [&](TKermit& s) {
-          s.PickFile = [file](const std::string&, const std::string&) { return file; };
+    if (auto hung = ServeToTheEnd(sim::Action::RequestFile(crc), "request", [&](TXModemServer& c) {
+          c.SetFilePicker([file](const std::string&, const std::string&) { return file; });
         }))
       return *hung;
     sim::Result r = calc_->result();
