@@ -67,6 +67,12 @@ install(FILES ${generated}/copyright DESTINATION ${TESSEL_DOC_DIR})
 find_program(TESSEL_GZIP gzip)
 find_program(TESSEL_HELP2MAN help2man)
 find_program(TESSEL_RSVG_CONVERT rsvg-convert)
+# Sanitizer and fuzz builds are for tests: they make no manual pages or icons,
+# whose making runs the programs.
+if(TESSEL_SANITIZE OR TESSEL_TSAN OR TESSEL_FUZZ)
+  set(TESSEL_HELP2MAN "")
+  set(TESSEL_RSVG_CONVERT "")
+endif()
 if(TESSEL_PACKAGING)
   foreach(tool gzip help2man rsvg-convert)
     string(TOUPPER "TESSEL_${tool}" variable)

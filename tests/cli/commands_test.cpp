@@ -4,6 +4,7 @@
 #include <csignal>
 
 #include "cli_fixture.h"
+#include "link/usb_device.h"
 #include "support/version.h"
 #include "testlib/pty_pair.h"
 
@@ -225,7 +226,8 @@ TEST_F(CliTest, PresentTellsWhetherACalculatorIsOnUsb) {
 TEST_F(CliTest, NoCalculatorOnUsbNamesTheUdevRule) {
   std::string out, err;
   EXPECT_EQ(RunToEnd({"receive", "--wait", "0"}, &out, &err), 1);
-  EXPECT_NE(err.find("packaging/linux/70-tessel-calculator.rules"), std::string::npos) << err;
+  // The rule is named whether it is installed here (plug in again) or not (how to install it).
+  EXPECT_NE(err.find(kUdevRuleName), std::string::npos) << err;
 }
 
 TEST_F(CliTest, FlashWithoutATerminalNeedsYes) {
