@@ -13,6 +13,7 @@
 
 #include "sim/cable.h"
 #include "sim/line.h"
+#include "support/version.h"
 
 namespace tessel::sim {
 namespace {
@@ -182,6 +183,8 @@ int RunSimCommandLine(int argc, char** argv) {
     CLI::App app(description, "tessel-sim");
     Parsed p;
     if (i == 0) {
+      app.set_version_flag("--version", std::string("tessel-sim ") + kVersion,
+                           "Print the version and exit");
       AddGlobals(app, g);
       auto* cable = app.add_subcommand(
           "cable",

@@ -9,6 +9,7 @@
 #include "cli/receive_command.h"
 #include "cli/serve_command.h"
 #include "link/usb_id.h"
+#include "support/version.h"
 
 namespace tessel::cli {
 
@@ -19,6 +20,8 @@ int RunCliCommandLine(int argc, char** argv, std::ostream& out, std::ostream& er
       "Exit status: 0 done, 1 the transfer failed (reason on stderr), 2 bad usage.",
       "tessel-cli");
   app.require_subcommand(1, 1);
+  app.set_version_flag("--version", std::string("tessel-cli ") + kVersion,
+                       "Print the version and exit");
 
   std::vector<std::unique_ptr<Command>> commands;
   commands.push_back(std::make_unique<ServeCommand>());

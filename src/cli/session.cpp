@@ -88,9 +88,8 @@ std::string Session::ConnectHelp(const std::string& name, const std::string& err
   if (IsUsbConnection(name)) {
     help +=
         "\nPlug in the calculator's USB cable and switch the calculator on. If it is plugged "
-        "in, you may lack permission to use it: install the udev rule " +
-        std::string(kUdevRuleFile) + " from Tessel's source folder (" + kUdevRuleInstall +
-        ") and plug it in again.";
+        "in, you may lack permission to use it: " +
+        UdevRuleAdvice(InstalledUdevRule());
   } else {
     help += "\nCheck the cable and the name: " + name + " is " +
             SerialDevicePath(ConnectionPortName(name)) +

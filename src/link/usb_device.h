@@ -7,9 +7,11 @@
 // Threads: the link's reader thread calls Read while the link's user calls
 // Write; Interrupt may be called from any thread.
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 
 namespace tessel {
@@ -50,12 +52,25 @@ std::unique_ptr<UsbDevice> MakeLibusbDevice();
 // The largest chunk a USB read hands out.
 inline constexpr size_t kUsbChunk = 64;
 
-// The udev rule users install for permission to use the calculator: its
-// place in Tessel's source folder and the commands that install it there.
+// The udev rule that gives the calculator to the person at the computer: the
+// packages install it; from a source build, its place in the source folder
+// and the commands that install it by hand.
+inline constexpr const char* kUdevRuleName = "70-tessel-calculator.rules";
 inline constexpr const char* kUdevRuleFile = "packaging/linux/70-tessel-calculator.rules";
 inline constexpr const char* kUdevRuleInstall =
     "sudo cp packaging/linux/70-tessel-calculator.rules /etc/udev/rules.d/ && "
     "sudo udevadm control --reload-rules";
+// Where udev reads rules: an administrator's folder, then the packages' ones.
+inline constexpr std::array<const char*, 5> kUdevRuleDirs = {
+    "/etc/udev/rules.d", "/run/udev/rules.d", "/usr/local/lib/udev/rules.d",
+    "/usr/lib/udev/rules.d", "/lib/udev/rules.d"};
+
+// The path of the installed rule in the first of `dirs` that has it; empty when none does.
+std::string InstalledUdevRule(std::span<const char* const> dirs = kUdevRuleDirs);
+
+// What to do about the rule, given InstalledUdevRule(): plug the calculator in
+// again when the rule is there, otherwise how to install it.
+std::string UdevRuleAdvice(const std::string& installedRule);
 
 // The line for the user when a calculator is there but may not be opened.
 std::string UsbPermissionNotice();

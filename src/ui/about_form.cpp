@@ -8,6 +8,7 @@
 #include <QShowEvent>
 #include <QStyle>
 
+#include "support/version.h"
 #include "ui/ui_texts.h"
 
 namespace tessel {
@@ -78,7 +79,7 @@ TFAboutForm::TFAboutForm(QWidget* parent) : QDialog(parent) {
   Image1->setScaledContents(true);
   Image1->setPixmap(AboutPicture());
 
-  Label1 = new QLabel(text::kAboutVersion, this);
+  Label1 = new QLabel(QString(text::kAboutVersion).arg(kVersionMajorMinor, kVersionBuild), this);
   Label1->setObjectName("Label1");
   Label1->move(7, 215);
   Label1->adjustSize();

@@ -3,11 +3,14 @@
 #include <sys/socket.h>
 #include <unistd.h>
 #include <QApplication>
+#include <QIcon>
 #include <QLocale>
 #include <QSessionManager>
 #include <QSocketNotifier>
 #include <csignal>
+#include <iostream>
 
+#include "support/version.h"
 #include "ui/about_form.h"
 #include "ui/log_form.h"
 #include "ui/main_window.h"
@@ -15,6 +18,7 @@
 #include "ui/single_instance.h"
 #include "ui/status_form.h"
 #include "ui/ui_texts.h"
+#include "ui/window_command_line.h"
 
 namespace tessel {
 namespace {
@@ -79,10 +83,15 @@ std::string HelpFileNameFor(int language) {
 }
 
 int RunTessel(int argc, char** argv) {
+  if (const auto status = AnswerWindowInfoOptions(argc, argv, std::cout))
+    return *status;
   CatchCloseSignals();
   QApplication app(argc, argv);
   QApplication::setApplicationName(text::kAppTitle);
   QApplication::setApplicationDisplayName(text::kAppTitle);
+  // The desktop entry's name: Wayland and the task bar match the window to it and its icon.
+  QGuiApplication::setDesktopFileName(kApplicationId);
+  QApplication::setWindowIcon(QIcon::fromTheme(kApplicationId));
   QApplication::setQuitOnLastWindowClosed(false);
   app.setProperty("helpFile",
                   QString::fromStdString(HelpFileNameFor(QLocale::system().language())));

@@ -28,7 +28,8 @@ QString FindHelpRoot() {
   QStringList candidates;
   candidates << qEnvironmentVariable("TESSEL_HELP_DIR");
   const QString exe = QString::fromStdString(ExeDir());
-  candidates << QDir(exe).filePath("help") << QDir(exe).filePath("../share/tessel/help");
+  candidates << QDir(exe).filePath("help")
+             << QDir(exe).filePath(QStringLiteral(TESSEL_DATA_FROM_PROGRAM "/help"));
 #ifdef TESSEL_HELP_SOURCE_DIR
   candidates << QStringLiteral(TESSEL_HELP_SOURCE_DIR);
 #endif

@@ -25,9 +25,10 @@ inline constexpr const char* kTroublePage = "troubleshooting.html";
 inline constexpr const char* kPopupFile = "cshelp.txt";
 inline constexpr const char* kFallbackLanguage = "en";
 
-// The first of: env TESSEL_HELP_DIR, "help" beside the program,
-// "../share/tessel/help" from the program, the source tree's help folder.
-// Empty when none holds the English contents page.
+// The first of: env TESSEL_HELP_DIR, "help" beside the program (a build
+// tree), "../share/tessel/help" from the program (installed or unpacked), and,
+// in a developer's build, the source tree's help folder. Empty when none holds
+// the English contents page.
 QString FindHelpRoot();
 
 // The help language of the user: the application's "helpFile" property when

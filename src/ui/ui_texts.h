@@ -50,7 +50,8 @@ inline constexpr const char* kCopy = "Copy";
 inline constexpr const char* kPaste = "Paste";
 inline constexpr const char* kDelete = "Delete";
 inline constexpr const char* kSelectAll = "Select All";
-inline constexpr const char* kAboutVersion = "Version 2.1 Build 1320";
+// %1 the major and minor version, %2 the build number.
+inline constexpr const char* kAboutVersion = "Version %1 Build %2";
 
 inline constexpr const char* kNoCaptureWindow =
     "The calculator sent its screen, which this window cannot show yet: use tessel-cli capture.";

@@ -4,6 +4,8 @@
 #include <csignal>
 
 #include "cli_fixture.h"
+#include "link/usb_device.h"
+#include "support/version.h"
 #include "testlib/pty_pair.h"
 
 namespace tessel::testing {
@@ -208,7 +210,7 @@ TEST_F(CliTest, CtrlCDuringACaptureDropsThePartialScreen) {
   EXPECT_TRUE(FilesIn(pc()).empty());
 }
 
-TEST_F(CliTest, UsageErrorsExitWithTwo) {
+TEST_F(CliTest, UsageErrorsExitWithTwoAndHelpOrVersionWithZero) {
   const std::vector<std::vector<std::string>> cases = {
       {},
       {"serve", "--no-such-option"},
@@ -221,9 +223,19 @@ TEST_F(CliTest, UsageErrorsExitWithTwo) {
     std::string out, err;
     EXPECT_EQ(RunToEnd(args, &out, &err), 2) << (args.empty() ? "" : args[0]) << out << err;
   }
-  std::string out;
-  EXPECT_EQ(RunToEnd({"receive", "--help"}, &out), 0);
-  EXPECT_NE(out.find("--out"), std::string::npos);
+  const struct {
+    std::vector<std::string> args;
+    std::string says;
+  } answers[] = {
+      {{"receive", "--help"}, "--out"},
+      {{"--help"}, "present"},
+      {{"--version"}, std::string("tessel-cli ") + kVersion + "\n"},
+  };
+  for (const auto& a : answers) {
+    std::string out;
+    EXPECT_EQ(RunToEnd(a.args, &out), 0) << a.args[0];
+    EXPECT_NE(out.find(a.says), std::string::npos) << a.args[0] << "\n" << out;
+  }
 }
 
 TEST_F(CliTest, PresentTellsWhetherACalculatorIsOnUsb) {
@@ -240,7 +252,8 @@ TEST_F(CliTest, PresentTellsWhetherACalculatorIsOnUsb) {
 TEST_F(CliTest, NoCalculatorOnUsbNamesTheUdevRule) {
   std::string out, err;
   EXPECT_EQ(RunToEnd({"receive", "--wait", "0"}, &out, &err), 1);
-  EXPECT_NE(err.find("packaging/linux/70-tessel-calculator.rules"), std::string::npos) << err;
+  // The rule is named whether it is installed here (plug in again) or not (how to install it).
+  EXPECT_NE(err.find(kUdevRuleName), std::string::npos) << err;
 }
 
 TEST_F(CliTest, FlashWithoutATerminalNeedsYes) {

@@ -7,12 +7,14 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <regex>
 
 #include "link/port.h"
 #include "link/usb_device.h"
 #include "link/usb_id.h"
 #include "link_test_util.h"
+#include "testlib/temp_dir.h"
 
 namespace tessel {
 namespace {
@@ -149,6 +151,39 @@ TEST(UdevRule, TheNoticeNamesTheShippedRuleAndHowToInstallIt) {
   EXPECT_NE(notice.find("plug it in again"), std::string::npos) << notice;
 }
 
+// An installed rule (a package's, or one copied by hand) turns the advice into
+// plugging in again; without one it says how to install it.
+TEST(UdevRule, TheAdviceFollowsWhetherTheRuleIsInstalled) {
+  testing::TempDir dir;
+  const std::string admin = (dir.path() / "etc").string(), lib = (dir.path() / "lib").string();
+  std::filesystem::create_directories(admin);
+  std::filesystem::create_directories(lib);
+  const std::array<const char*, 2> dirs = {admin.c_str(), lib.c_str()};
+  struct Case {
+    std::vector<std::string> installedIn;
+    std::string found;
+    std::vector<std::string> says;
+  } cases[] = {
+      {{}, "", {std::string("sudo cp ") + kUdevRuleFile, "package", "plug it in again"}},
+      {{lib},
+       lib + "/" + kUdevRuleName,
+       {lib + "/" + kUdevRuleName + " is installed", "plug it in again", "USB id"}},
+      {{admin, lib}, admin + "/" + kUdevRuleName, {admin + "/" + kUdevRuleName + " is installed"}},
+  };
+  for (const Case& c : cases) {
+    for (const std::string& d : {admin, lib}) std::filesystem::remove(d + "/" + kUdevRuleName);
+    for (const std::string& d : c.installedIn) std::ofstream(d + "/" + kUdevRuleName) << "# rule\n";
+    const std::string found = InstalledUdevRule(dirs);
+    EXPECT_EQ(found, c.found);
+    const std::string advice = UdevRuleAdvice(found);
+    for (const std::string& text : c.says)
+      EXPECT_NE(advice.find(text), std::string::npos) << text << "\n" << advice;
+    if (!found.empty()) {
+      EXPECT_EQ(advice.find("sudo cp"), std::string::npos) << advice;
+    }
+  }
+}
+
 // The backend takes the product name in any case; the rule must grant what
 // the backend would open. udev matches ATTR values as fnmatch patterns.
 TEST(UdevRule, TheProductPatternMatchesTheDeviceNameInAnyCase) {
@@ -165,6 +200,13 @@ TEST(UdevRule, TheProductPatternMatchesTheDeviceNameInAnyCase) {
     EXPECT_EQ(::fnmatch(pattern.c_str(), product, 0), 0) << product;
   for (const char* product : {"Rirar7", "Rirar7++", "Rirar8+", "xRirar7+", "Rirar7 +"})
     EXPECT_NE(::fnmatch(pattern.c_str(), product, 0), 0) << product;
+
+  // The packages' install script applies the rule to a calculator already
+  // plugged in: it must pick out the same devices.
+  std::ifstream script(kSource / "packaging/linux/postinst");
+  const std::string text((std::istreambuf_iterator<char>(script)), {});
+  ASSERT_TRUE(std::regex_search(text, m, std::regex("--attr-match=product='([^']*)'"))) << text;
+  EXPECT_EQ(m[1], pattern);
 }
 
 }  // namespace

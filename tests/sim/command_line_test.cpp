@@ -16,6 +16,7 @@
 #include "sim/cable.h"
 #include "sim/screen_dump.h"
 #include "sim_test_util.h"
+#include "support/version.h"
 #include "testlib/pty_pair.h"
 #include "testlib/temp_dir.h"
 
@@ -46,8 +47,9 @@ TEST(CommandLine, ExitStatusTwoForBadUsageAndZeroForHelp) {
   struct Case {
     std::string args;
     int status;
-    const char* says;
+    std::string says;
   } cases[] = {{"--help", 0, "send-pakett"},
+               {"--version", 0, std::string("tessel-sim ") + kVersion},
                {"send --help", 0, "FILE"},
                {"request-file --help", 0, "--crc"},
                {"frobnicate", 2, ""},

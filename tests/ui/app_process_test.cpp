@@ -10,11 +10,13 @@
 #include <QSettings>
 #include <chrono>
 #include <csignal>
+#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "support/version.h"
 #include "testlib/temp_dir.h"
 
 extern char** environ;
@@ -100,6 +102,36 @@ TEST_F(AppProcessTest, ASecondInstanceEndsAtOnceAndTheFirstClosesOnSigterm) {
                      QSettings::IniFormat);
   EXPECT_EQ(settings.value("dir").toString().toStdString(), (dir.path() / "pc/Tessel").string());
   EXPECT_EQ(settings.value("DirWidthSplit").toString(), "180");
+}
+
+// --help and --version are answered before Qt starts: no display is needed,
+// and help2man can make the manual page from them at build time.
+TEST(AppCommandLine, HelpAndVersionAnswerWithoutADisplay) {
+  struct Case {
+    const char* args;
+    std::string says;
+  } cases[] = {
+      {"--version", std::string("tessel ") + kVersion + "\n"},
+      {"--help", "Usage: tessel [OPTION] [CONNECTION]"},
+      {"-h", "CONNECTION is Rirar7+"},
+      {"COM2 --version", std::string("tessel ") + kVersion + "\n"},
+  };
+  for (const Case& c : cases) {
+    const std::string command =
+        std::string("env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM ") + TESSEL_APP_EXE +
+        " " + c.args + " 2>&1";
+    FILE* pipe = ::popen(command.c_str(), "r");
+    ASSERT_NE(pipe, nullptr);
+    std::string out;
+    char buffer[4096];
+    for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) out.append(buffer, n);
+    const int status = ::pclose(pipe);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << c.args << "\n" << out;
+    if (c.says.back() == '\n')
+      EXPECT_EQ(out, c.says) << c.args;
+    else
+      EXPECT_NE(out.find(c.says), std::string::npos) << c.args << "\n" << out;
+  }
 }
 
 }  // namespace

@@ -24,6 +24,7 @@
 
 #include "link/usb_id.h"
 #include "support/files.h"
+#include "support/version.h"
 #include "ui/find_folder_animation.h"
 #include "ui_fixture.h"
 
@@ -451,6 +452,10 @@ TEST_F(MainWindowTest, AboutBoxCentresOverTheWindowWithItsCaption) {
   w.mnuAboutClick();
   EXPECT_EQ(caption, w.windowTitle());
   EXPECT_EQ(centre, expected);
+  // The version is the one the build was given, as "Version 2.1 Build 1320".
+  EXPECT_EQ(about.Label1->text(),
+            QString("Version %1 Build %2").arg(kVersionMajorMinor, kVersionBuild));
+  EXPECT_EQ(QString("%1.%2").arg(kVersionMajorMinor, kVersionBuild), QString(kVersion));
 }
 
 TEST_F(MainWindowTest, TheAboutBoxShowsBrieflyAfterTheFirstActivation) {
