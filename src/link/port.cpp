@@ -203,11 +203,18 @@ void OpenPort(TPortRec& port, const std::string& name, int baud) {
   // Callers close first; a forgotten close must not leak the device.
   if (IsPortOpen(port) || port.Usb)
     ClosePort(port);
-  if (IsUsbName(name))
+  if (IsUsbName(name)) {
+    // A fresh connection holds nothing from before: what comes is what the
+    // calculator sends from now on, such as a screen sent the moment it is
+    // connected, which a drain would eat.
     OpenUsb(port);
-  else
+  } else {
     OpenSerial(port, name, baud);
-  ClearInput(port);
+    // Only what the port held before it was opened is stale; waiting for the
+    // line to go quiet would eat what the calculator starts sending now.
+    if (!serial::Purge(port.ReadHandle))
+      FatalLinkError();
+  }
 }
 
 void ClosePort(TPortRec& port) noexcept {

@@ -56,6 +56,20 @@ TEST_P(ServeTest, FilesBothWaysAndAScreen) {
   EXPECT_NE(serve->Out().find("bytes"), std::string::npos);  // progress lines
 }
 
+// On USB the calculator can only send once the kit has opened the device:
+// a screen sent at once is the first thing on the link, and the opening must
+// not take it for stale bytes to drain.
+TEST_F(CliTest, AScreenSentTheMomentTheCalculatorIsConnectedIsSavedWhole) {
+  const std::string port = Attach(Wire::Usb);
+  calc->Start({sim::Action::Screen("pattern")});
+  auto serve = Run({"serve", "--port", port, "--folder", pc(), "--once"});
+  ASSERT_TRUE(calc->WaitFor(20000));
+  EXPECT_EQ(serve->Wait(20000), 0) << serve->Out() << serve->Err();
+  auto pngs = Pngs(pc());
+  ASSERT_EQ(pngs.size(), 1u) << serve->Out() << serve->Err();
+  EXPECT_TRUE(IsPng(ReadFile(pngs[0]), 131 + 4, 64 + 4));
+}
+
 TEST_P(ServeTest, XModemRequestIsAnsweredWithTheOfferedFile) {
   const std::string port = Attach(GetParam());
   const std::string offered(300, 'q');

@@ -90,6 +90,23 @@ TEST_F(CaptureTest, ADumpTheCalculatorStartsOpensTheWindowWhichDrawsEachBorder) 
   EXPECT_TRUE(WaitUntil([&] { return w.Server().Kermit() != nullptr; }, 7000));
 }
 
+// On USB the calculator can send only once the window has opened the device:
+// a dump sent at once is the first thing on the link and arrives whole.
+TEST_F(CaptureTest, ADumpSentTheMomentTheCalculatorIsConnectedArrivesWhole) {
+  TFVelaDir& w = Make();
+  w.show();
+  WhileOpen(
+      [&] {
+        Plug();
+        calc->Start({sim::Action::Screen("pattern")});
+      },
+      [&](TFCapture& capture) {
+        ASSERT_TRUE(WaitForDump(capture));
+        ASSERT_TRUE(calc->WaitFor(5000));
+        EXPECT_EQ(capture.Dump(), calc->result().sent);
+      });
+}
+
 TEST_F(CaptureTest, ADumpSentJustBeforeAnUnplugIsStillShown) {
   Ready();
   WhileOpen(
