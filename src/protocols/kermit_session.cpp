@@ -15,13 +15,6 @@ constexpr size_t kMaxNameInPacket = 91;
 // A received file's size is not known: the bar shows what came, and this much more.
 constexpr int64_t kUnknownRest = 96;
 
-std::string BoundText(uint64_t bytes) {
-  constexpr uint64_t kMiB = 1024 * 1024;
-  if (bytes >= kMiB && bytes % kMiB == 0)
-    return std::to_string(bytes / kMiB) + " MiB";
-  return std::to_string(bytes) + " bytes";
-}
-
 }  // namespace
 
 void KermitSession::Reply(char type, std::string_view data) {
@@ -259,7 +252,7 @@ void KermitSession::RefuseTooLarge() {
   fileBuffer_.clear();
   fileBuffer_.shrink_to_fit();
   Say(Kind::Message,
-      fileName_ + kermit::kReceivedTooLarge + BoundText(maxFileBytes_) + kermit::kTooLargeHint);
+      fileName_ + kermit::kReceivedTooLarge + SizeBoundText(maxFileBytes_) + kermit::kTooLargeHint);
   Say(Kind::Ended);
 }
 

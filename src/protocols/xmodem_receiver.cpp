@@ -16,11 +16,8 @@ const ByteString kCancel(4, xmodem::CAN);
 }  // namespace
 
 std::string ReceivedTooMuchText(size_t maxBytes) {
-  constexpr size_t kMiB = 1024 * 1024;
-  const std::string bound = maxBytes % kMiB == 0 ? std::to_string(maxBytes / kMiB) + " MiB"
-                                                 : std::to_string(maxBytes) + " bytes";
   std::string message = text::kReceivedTooMuch;
-  message.replace(message.find("%s"), 2, bound);
+  message.replace(message.find("%s"), 2, SizeBoundText(maxBytes));
   return message;
 }
 
