@@ -41,10 +41,8 @@ KermitActions KermitSession::Received(int type, int seq, const ByteString& data)
 
   switch (type) {
     case kNoPacket:
-      OnNoPacket();
-      break;
     case kDamagedPacket:
-      OnDamagedPacket();
+      OnNoPacket(type == kDamagedPacket);
       break;
     case kFileRequestStart:
       if (!transferUnderway)
@@ -103,7 +101,13 @@ KermitActions KermitSession::Received(int type, int seq, const ByteString& data)
   return std::move(out_);
 }
 
-void KermitSession::OnNoPacket() {
+// Nothing usable came. A damaged packet during a receive is answered as a
+// Kermit receiver does, with N for the packet expected: the calculator sends
+// it again at once instead of waiting out its own time-out (an N for the
+// packet after the one it is sending acknowledges that one). Otherwise the
+// last packet goes out again. Either counts towards giving up, so a line that
+// only brings damage is given up too.
+void KermitSession::OnNoPacket(bool damaged) {
   if (mode_ == Mode::Idle) {
     exchangeOpen_ = false;  // a second of silence: the exchange is over
     return;
@@ -121,27 +125,12 @@ void KermitSession::OnNoPacket() {
     Say(Kind::Ended);
     return;
   }
-  if (sentAny_)
+  if (damaged && mode_ == Mode::Receiving) {
+    out_.push_back({.kind = Kind::Send, .type = 'N', .seq = (lastSeq_ + 1) % 64});
+    sentAny_ = true;
+  } else if (sentAny_) {
     Say(Kind::Resend);
-}
-
-// A damaged packet during a receive is answered as a Kermit receiver does,
-// with N for the packet expected: the calculator sends it again at once
-// instead of waiting out its own time-out (an N for the packet after the one
-// it is sending acknowledges that one). Counted like a time-out, so a line
-// that only brings damage is given up too.
-void KermitSession::OnDamagedPacket() {
-  if (mode_ != Mode::Receiving) {
-    OnNoPacket();
-    return;
   }
-  if (timeouts_ + 1 >= kermit::kGiveUpTimeouts) {
-    OnNoPacket();
-    return;
-  }
-  ++timeouts_;
-  out_.push_back({.kind = Kind::Send, .type = 'N', .seq = (lastSeq_ + 1) % 64});
-  sentAny_ = true;
 }
 
 void KermitSession::OnFileHeader(const ByteString& data) {

@@ -81,8 +81,7 @@ class KermitSession {
   void Say(KermitAction::Kind kind, std::string text = {});
   void Progress(int64_t done, int64_t total);
 
-  void OnNoPacket();
-  void OnDamagedPacket();
+  void OnNoPacket(bool damaged);
   void OnFileHeader(const ByteString& data);
   void OnData(const ByteString& data);
   void OnEndOfFile(const ByteString& data);
