@@ -6,7 +6,9 @@
 // over a few seeds: there the kit must at least keep level.
 //
 // Usage: bench_kermit [--size BYTES] [--noisy-size BYTES] [--seeds N] [--noisy-only]
-//   (defaults 102400, 10240, 3; needs `kermit` on PATH)
+//                     [--per-seed]
+//   (defaults 102400, 10240, 3; needs `kermit` on PATH; --per-seed prints each
+//   seed's figures and keeps every run's logs, to trace a slow recovery)
 
 #include <fcntl.h>
 #include <signal.h>
@@ -168,7 +170,8 @@ double Measure(Server server, const Case& c, const fs::path& base) {
 
   const std::string script = (work / "client.ksc").string();
   std::ofstream(script) << "set line " << cable.PortB() << "\n"
-                        << kCommonSettings << "cd " << calcDir.string() << "\n"
+                        << kCommonSettings << "set debug timestamps on\nlog packets "
+                        << (work / "packets.log").string() << "\ncd " << calcDir.string() << "\n"
                         << (c.toPc ? "send " : "get ") << fileName << "\nif fail exit 1\nexit 0\n";
   const auto start = Clock::now();
   Process client(script, (work / "client.log").string());
@@ -235,7 +238,7 @@ sim::Faults Noise(double rate, uint64_t seed) {
 
 // Our server against the handicapped reference on noisy lines, each rate and
 // direction over the same seeds for both; true when ours keeps level.
-bool NoisyRows(size_t size, int seeds, const fs::path& work) {
+bool NoisyRows(size_t size, int seeds, bool perSeed, const fs::path& work) {
   std::printf("\nOn a noisy line, files of %zu bytes, mean over %d seeds\n", size, seeds);
   std::printf("%-34s %10s %10s %8s\n", "case", "ours", "handicap", "ours/hc");
   bool allMet = true;
@@ -251,6 +254,8 @@ bool NoisyRows(size_t size, int seeds, const fs::path& work) {
         const Case c{"", TextFile(size), toPc, Noise(rate, static_cast<uint64_t>(seed))};
         const double o = Measure(Server::Ours, c, work);
         const double h = Measure(Server::Handicapped, c, work);
+        if (perSeed)
+          std::printf("  seed %d: ours %.1f, handicapped %.1f\n", seed, o, h);
         if (o < 0 && h < 0) {
           ++bothFailed;
           continue;
@@ -293,11 +298,13 @@ int main(int argc, char** argv) {
   using namespace tessel;
   size_t size = 102400, noisySize = 10240;
   int seeds = 3;
-  bool noisyOnly = false;
+  bool noisyOnly = false, perSeed = false;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     if (arg == "--noisy-only")
       noisyOnly = true;
+    else if (arg == "--per-seed")
+      perSeed = true;
     else if (i + 1 < argc && arg == "--size")
       size = std::stoul(argv[++i]);
     else if (i + 1 < argc && arg == "--noisy-size")
@@ -335,9 +342,9 @@ int main(int argc, char** argv) {
   if (!cases.empty())
     std::printf("%s\n", allMet ? "every case reaches 0.95 of the handicapped reference"
                                : "some case falls short of 0.95 of the handicapped reference");
-  if (seeds > 0 && !NoisyRows(noisySize, seeds, work))
+  if (seeds > 0 && !NoisyRows(noisySize, seeds, perSeed, work))
     allMet = false;
-  if (allMet)
+  if (allMet && !perSeed)
     fs::remove_all(work);
   return allMet ? 0 : 1;
 }

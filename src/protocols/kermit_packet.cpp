@@ -20,7 +20,6 @@ constexpr char Ctl(char c) {
 
 constexpr char kPrefix = '#';
 constexpr int kMaxLen = 96;  // LEN byte up to 0x80
-constexpr int kMaxSeq = 63;  // numbers go mod 64
 constexpr uint32_t kMaxReadWaitMs = kermit::kReceiveDeadlineMs;
 constexpr uint8_t kBareNak = 0x15;
 constexpr char kPacketCutters[] = {'\r', KermitMark, '\0'};
@@ -153,8 +152,10 @@ int KermitPacketPort::ReadWithin(ByteString& buf, int waitMs) {
 }
 
 bool KermitPacketPort::ReadBytes(size_t count, uint32_t deadlineStart, ByteString& out,
-                                 bool insidePacket) {
+                                 bool insidePacket, Cut* cutBy) {
   out.clear();
+  if (cutBy)
+    *cutBy = Cut::None;
   while (out.size() < count && !TimedOut(deadlineStart)) {
     // What has arrived, else the next byte within what is left of the
     // deadline: a read for the whole count would wait for bytes a damaged
@@ -180,7 +181,10 @@ bool KermitPacketPort::ReadBytes(size_t count, uint32_t deadlineStart, ByteStrin
       // MARK.
       const size_t cut = buf.find_first_of(kPacketCutters);
       if (cut != ByteString::npos) {
-        pending_.insert(0, buf, buf[cut] == KermitMark ? cut : cut + 1);
+        const bool byMark = buf[cut] == KermitMark;
+        pending_.insert(0, buf, byMark ? cut : cut + 1);
+        if (cutBy)
+          *cutBy = byMark ? Cut::ByMark : Cut::ByEndOfLine;
         return false;
       }
     }
@@ -246,20 +250,41 @@ int KermitPacketPort::ReceivePacket(ByteString& data, int& seq) {
       break;
   }
 
-  start = GetTickCount();
-  if (!ReadBytes(1, start, bytes, true) || TimedOut(start))
+  // A MARK before the packet is whole starts the packet that is read: the
+  // calculator waits for an answer before it sends again, so what came
+  // before it (a doubled MARK, say) is no packet of its own. Answering both
+  // would give the calculator two answers to one packet, and a Kermit that
+  // sends its packet again on a stale answer would then send every packet
+  // twice for as long as the line lets it.
+  int l = 0;
+  char len = 0;
+  Cut cut = Cut::None;
+  const auto startsAgainAtMark = [&] {
+    ByteString mark(1, '\0');
+    return cut == Cut::ByMark && !TimedOut(start) && ReadWithin(mark, 0) == 1;
+  };
+  for (;;) {
+    start = GetTickCount();
+    if (!ReadBytes(1, start, bytes, true, &cut) || TimedOut(start)) {
+      if (startsAgainAtMark())
+        continue;
+      return kDamagedPacket;
+    }
+    len = bytes[0];
+    l = UnChar(len);
+    if (l > kMaxLen || l < 3)
+      return kDamagedPacket;  // a LEN below 3 cannot hold SEQ, TYPE, CHECK
+    if (ReadBytes(static_cast<size_t>(l), start, bytes, true, &cut) && !TimedOut(start))
+      break;
+    if (startsAgainAtMark())
+      continue;
     return kDamagedPacket;
-  const char len = bytes[0];
-  const int l = UnChar(len);
-  if (l > kMaxLen || l < 3)
-    return kDamagedPacket;  // a LEN below 3 cannot hold SEQ, TYPE, CHECK
-  if (!ReadBytes(static_cast<size_t>(l), start, bytes, true) || TimedOut(start))
-    return kDamagedPacket;
+  }
 
   // Only a number in range is handed back: the replies carry it, and a
   // damaged one must not put a control character into them.
   const int packetSeq = UnChar(bytes[0]);
-  if (packetSeq < 0 || packetSeq > kMaxSeq)
+  if (packetSeq < 0 || packetSeq > KermitMaxSeq)
     return kDamagedPacket;
   seq = packetSeq;
 

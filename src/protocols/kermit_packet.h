@@ -24,6 +24,7 @@ namespace tessel {
 inline constexpr std::string_view KermitSendInit = "~* @-#Y1";
 
 inline constexpr char KermitMark = 0x01;
+inline constexpr int KermitMaxSeq = 63;        // numbers go mod 64
 inline constexpr int KermitMaxDataField = 77;  // longest data field EncodeData produces
 
 // Results of ReceivePacket besides a packet's TYPE byte.
@@ -108,8 +109,12 @@ class KermitPacketPort {
   // Up to buf.size() bytes within waitMs (0: those that have arrived), on a
   // serial link too.
   int ReadWithin(ByteString& buf, int waitMs);
-  // insidePacket: a CR or MARK among the bytes ends the read as failed.
-  bool ReadBytes(size_t count, uint32_t deadlineStart, ByteString& out, bool insidePacket = false);
+  // How a read inside a packet ended.
+  enum class Cut { None, ByEndOfLine, ByMark };
+  // insidePacket: a CR or MARK among the bytes ends the read as failed
+  // (`cut` says which).
+  bool ReadBytes(size_t count, uint32_t deadlineStart, ByteString& out, bool insidePacket = false,
+                 Cut* cut = nullptr);
   bool DamagedEnd();
   // False when another byte follows at once (left in `follower`).
   bool StandsAlone(char startByte, ByteString& follower);

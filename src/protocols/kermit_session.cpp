@@ -22,6 +22,11 @@ void KermitSession::Reply(char type, std::string_view data) {
   sentAny_ = true;
 }
 
+void KermitSession::Nak(int seq) {
+  out_.push_back({.kind = Kind::Send, .type = 'N', .seq = seq});
+  sentAny_ = true;
+}
+
 void KermitSession::Say(Kind kind, std::string text) {
   out_.push_back({.kind = kind, .text = std::move(text)});
 }
@@ -56,6 +61,9 @@ KermitActions KermitSession::Received(int type, int seq, const ByteString& data)
     case 'I':
       mode_ = Mode::Idle;
       exchangeOpen_ = true;
+      // After an "I" exchange the calculator's next packet (its "R" or "S")
+      // starts again at 0.
+      lastSeq_ = type == 'I' ? KermitMaxSeq : seq_;
       failedZSeq_ = -1;
       savedZSeq_ = -1;
       Reply('Y', KermitSendInit);
@@ -109,7 +117,12 @@ KermitActions KermitSession::Received(int type, int seq, const ByteString& data)
 // only brings damage is given up too.
 void KermitSession::OnNoPacket(bool damaged) {
   if (mode_ == Mode::Idle) {
-    exchangeOpen_ = false;  // a second of silence: the exchange is over
+    // Inside an exchange the calculator waits for the answer to its next
+    // "F" or "B"; it would otherwise wait out its own, much longer time-out.
+    if (damaged && exchangeOpen_)
+      Nak((lastSeq_ + 1) % 64);
+    else
+      exchangeOpen_ = false;  // a second of silence: the exchange is over
     return;
   }
   if (++timeouts_ >= kermit::kGiveUpTimeouts) {
@@ -126,8 +139,7 @@ void KermitSession::OnNoPacket(bool damaged) {
     return;
   }
   if (damaged && mode_ == Mode::Receiving) {
-    out_.push_back({.kind = Kind::Send, .type = 'N', .seq = (lastSeq_ + 1) % 64});
-    sentAny_ = true;
+    Nak((lastSeq_ + 1) % 64);
   } else if (sentAny_) {
     Say(Kind::Resend);
   }
@@ -193,6 +205,7 @@ void KermitSession::OnEndOfFile(const ByteString& data) {
     received.swap(fileBuffer_);
     // A Z carrying "D": the sender discarded the file, so nothing is written.
     if (data == "D") {
+      lastSeq_ = seq_;
       Say(Kind::Ended);
       Reply('Y');
       return;
@@ -219,6 +232,7 @@ KermitActions KermitSession::Saved(bool ok, const std::string& error) {
   seq_ = pendingZSeq_;
   if (ok) {
     savedZSeq_ = pendingZSeq_;
+    lastSeq_ = pendingZSeq_;
     Say(Kind::Ended);
     Reply('Y');
   } else {

@@ -78,6 +78,7 @@ class KermitSession {
   enum class Mode { Idle, Receiving, Sending };
 
   void Reply(char type, std::string_view data = {});
+  void Nak(int seq);
   void Say(KermitAction::Kind kind, std::string text = {});
   void Progress(int64_t done, int64_t total);
 
@@ -100,7 +101,7 @@ class KermitSession {
   bool sentAny_ = false;  // a packet went out: there is one to resend
 
   int seq_ = 0;           // of the last packet received
-  int lastSeq_ = 0;       // the last accepted packet of a receive
+  int lastSeq_ = 0;       // the last accepted packet of a receive or its exchange
   int timeouts_ = 0;      // receive time-outs in a row during a transfer
   int failedZSeq_ = -1;   // a "Z" whose file could not be saved, or -1
   int savedZSeq_ = -1;    // the "Z" of the file just saved, or -1

@@ -122,35 +122,46 @@ TEST_F(KermitReceiveTest, PartialPacketAtTheDeadlineIsDropped) {
   EXPECT_EQ(Receive(BuildPacket('B', 4, "")), 'B');
 }
 
-// A packet that lost bytes is seen as damaged at once, by the CR that ends
-// it or the MARK of the packet after it, instead of after the deadline; the
-// next packet is read from that MARK.
-TEST_F(KermitReceiveTest, PacketCutShortIsDroppedAtOnce) {
+// A packet that lost bytes is seen at once, by the CR that ends it or the
+// MARK of the packet after it, instead of after the deadline. One cut by its
+// CR is damaged (the calculator is asked again); one cut by a MARK is no
+// packet of its own, and the packet is read from that MARK: the calculator
+// gets one answer for what it sent, never two.
+TEST_F(KermitReceiveTest, PacketCutShortIsSeenAtOnce) {
   const ByteString good = BuildPacket('D', 6, "next");
   ByteString lost = BuildPacket('D', 5, "hello world");
   lost.erase(7, 1);
   lost.resize(lost.size() - 1);  // the kit's own packets end CR LF; the calculator's CR
   ByteString lostLen = BuildPacket('D', 5, "x");
   lostLen.erase(1, 1);
-  const ByteString cases[] = {
-      lost + good,                              // cut by its CR
-      lost.substr(0, 8) + good,                 // cut by the next MARK
-      ByteString("\x01\x01") + good.substr(1),  // a MARK where LEN should be
-      lostLen + good,
+  struct Case {
+    const char* name;
+    ByteString bytes;
+    bool damagedFirst;
   };
-  for (const ByteString& bytes : cases) {
-    SCOPED_TRACE(bytes);
+  const Case cases[] = {
+      {"cut by its CR", lost + good, true},
+      {"cut by the next MARK", lost.substr(0, 8) + good, false},
+      {"a doubled MARK", ByteString("\x01") + good, false},
+      {"a MARK where LEN should be, then the rest", ByteString("\x01\x01") + good.substr(1), false},
+      {"LEN lost", lostLen + good, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
     const uint32_t start = GetTickCount();
-    pty.Write(bytes);
+    pty.Write(c.bytes);
     data = "untouched";
     int type = packets.ReceivePacket(data, seq);
-    if (type == kDamagedPacket) {
+    if (c.damagedFirst) {
+      EXPECT_EQ(type, kDamagedPacket);
       EXPECT_LT(GetTickCount() - start, 500u);
       type = packets.ReceivePacket(data, seq);
     }
     EXPECT_EQ(type, 'D');
     EXPECT_EQ(data, "next");
+    EXPECT_EQ(seq, 6);
     EXPECT_LT(GetTickCount() - start, 500u);
+    ClearInput(port);
   }
 }
 

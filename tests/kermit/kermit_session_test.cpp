@@ -361,6 +361,28 @@ TEST(KermitSession, DamagedPackets) {
         {kDamaged, {"Resend"}}});
 }
 
+// Between the files of an exchange the calculator waits for our answer to
+// its next "F" or "B" too: a damaged one is asked for again at once, and the
+// exchange stays open. Outside an exchange damage is noise.
+TEST(KermitSession, DamagedPacketsBetweenFiles) {
+  Play({
+      {P('S', 0), {kInit}},
+      {kDamaged, {"N1"}},
+      {kRequest, {}},
+      {P('F', 1, "A"), kFileStart},
+      {P('Z', 2), {"Save:A="}},
+      {kSaved, {"Ended", "Y2"}},
+      {kDamaged, {"N3"}},
+      {P('B', 3), {"Y3"}},
+      {kDamaged, {}},
+      {kRequest, {"BlockSend"}},
+  });
+  // After an "I" the calculator's "R" or "S" is number 0 again.
+  Play({{P('I', 0), {kInit}},
+        {kDamaged, {"N0"}},
+        {P('R', 0, "X"), {"Busy", "Folder", "Load:X<=67108864"}}});
+}
+
 TEST(KermitSession, BareStartBytesOnlyBetweenExchanges) {
   Play({
       {kRequest, {"BlockSend"}},
