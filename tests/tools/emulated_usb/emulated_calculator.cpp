@@ -89,7 +89,10 @@ class EmulatedCalculator::Handler {
     if (Plugged())
       Unplug();
     std::lock_guard lock(mutex_);
-    for (auto& [client, state] : clients_) DropUrbs(state);
+    for (auto& [client, state] : clients_) {
+      DropUrbs(state);
+      g_object_unref(client);
+    }
     // umockdev keeps serving a node while a program has it open; the handlers
     // stay, unused, until the process ends.
     for (UMockdevIoctlBase* base : bases_) {
@@ -113,12 +116,12 @@ class EmulatedCalculator::Handler {
       plugged_ = true;
       driverBound_ = !options_.kernelDriver.empty();
       halted_.clear();
+      stallAt_.clear();
       node = node_;
     }
     UMockdevIoctlBase* base = umockdev_ioctl_base_new();
     g_signal_connect(base, "handle-ioctl", G_CALLBACK(&Handler::OnIoctl), this);
     g_signal_connect(base, "client-connected", G_CALLBACK(&Handler::OnConnected), this);
-    g_signal_connect(base, "client-vanished", G_CALLBACK(&Handler::OnVanished), this);
     {
       std::lock_guard lock(mutex_);
       bases_.push_back(base);
@@ -172,13 +175,15 @@ class EmulatedCalculator::Handler {
     return plugged_;
   }
 
-  void Stall(uint8_t endpoint) {
+  void Stall(uint8_t endpoint, int64_t afterBytes) {
     std::lock_guard lock(mutex_);
-    halted_.insert(endpoint);
+    stallAt_[endpoint] = Crossed(endpoint) + afterBytes;
+    HaltWhenDue(endpoint);
   }
 
-  EmulationCounts Counts() const {
+  EmulationCounts Counts() {
     std::lock_guard lock(mutex_);
+    ForgetClientsGone();
     EmulationCounts counts = counts_;
     counts.openClients = static_cast<int>(clients_.size());
     for (const auto& [client, state] : clients_)
@@ -226,20 +231,38 @@ class EmulatedCalculator::Handler {
       std::perror("The emulated USB device: cannot make a node that refuses root");
   }
 
+  int64_t Crossed(uint8_t endpoint) const {
+    return endpoint & 0x80 ? counts_.bytesIn : counts_.bytesOut;
+  }
+
+  void HaltWhenDue(uint8_t endpoint) {
+    auto due = stallAt_.find(endpoint);
+    if (due != stallAt_.end() && Crossed(endpoint) >= due->second) {
+      halted_.insert(endpoint);
+      stallAt_.erase(due);
+    }
+  }
+
   static void OnConnected(UMockdevIoctlBase*, UMockdevIoctlClient* client, Handler* self) {
     std::lock_guard lock(self->mutex_);
     self->clients_[client];
+    g_object_ref(client);
   }
 
-  static void OnVanished(UMockdevIoctlBase*, UMockdevIoctlClient* client, Handler* self) {
-    std::lock_guard lock(self->mutex_);
-    auto found = self->clients_.find(client);
-    if (found == self->clients_.end())
-      return;
-    if (found->second.claimed)
-      self->CloseCalculator();
-    self->DropUrbs(found->second);
-    self->clients_.erase(found);
+  // umockdev tells of a client that has gone only by its "connected"
+  // property, and not at once: the clients are looked at when counted.
+  void ForgetClientsGone() {
+    for (auto it = clients_.begin(); it != clients_.end();) {
+      if (umockdev_ioctl_client_get_connected(it->first)) {
+        ++it;
+        continue;
+      }
+      if (it->second.claimed)
+        CloseCalculator();
+      DropUrbs(it->second);
+      g_object_unref(it->first);
+      it = clients_.erase(it);
+    }
   }
 
   static gboolean OnIoctl(UMockdevIoctlBase*, UMockdevIoctlClient* client, Handler* self) {
@@ -258,7 +281,12 @@ class EmulatedCalculator::Handler {
 
   gboolean Answer(UMockdevIoctlClient* client) {
     const unsigned long request = umockdev_ioctl_client_get_request(client);
-    ClientState& state = clients_[client];
+    auto found = clients_.find(client);
+    if (found == clients_.end()) {  // unknown to the device: never connected to it
+      Complete(client, ENODEV);
+      return TRUE;
+    }
+    ClientState& state = found->second;
     if (request == USBDEVFS_REAPURB || request == USBDEVFS_REAPURBNDELAY) {
       Reap(client, state);
       return TRUE;
@@ -408,6 +436,7 @@ class EmulatedCalculator::Handler {
         CloseCalculator();
       u->actual_length = u->buffer_length;
       counts_.bytesOut += u->buffer_length;
+      HaltWhenDue(u->endpoint);
     }
     state.done.push_back(urb);
     Complete(client, 0);
@@ -496,6 +525,7 @@ class EmulatedCalculator::Handler {
         return;
       u->actual_length = static_cast<int>(n);
       counts_.bytesIn += n;
+      HaltWhenDue(u->endpoint);
     }
     state.done.push_back(urb);
     state.inFlight.pop_front();
@@ -517,6 +547,7 @@ class EmulatedCalculator::Handler {
   bool plugged_ = false;
   bool driverBound_ = false;
   std::set<uint8_t> halted_;
+  std::map<uint8_t, int64_t> stallAt_;  // endpoint -> byte count at which it halts
   std::map<UMockdevIoctlClient*, ClientState> clients_;
   int calculator_ = -1;
   EmulationCounts counts_;
@@ -543,11 +574,11 @@ bool EmulatedCalculator::Plugged() const {
   return handler_->Plugged();
 }
 
-void EmulatedCalculator::Stall(uint8_t endpoint) {
-  handler_->Stall(endpoint);
+void EmulatedCalculator::Stall(uint8_t endpoint, int64_t afterBytes) {
+  handler_->Stall(endpoint, afterBytes);
 }
 
-EmulationCounts EmulatedCalculator::Counts() const {
+EmulationCounts EmulatedCalculator::Counts() {
   return handler_->Counts();
 }
 

@@ -62,10 +62,11 @@ class EmulatedCalculator {
   void Replug();
   bool Plugged() const;
 
-  // The endpoint halts: its next URBs end with EPIPE until the kit clears it.
-  void Stall(uint8_t endpoint);
+  // The endpoint halts once `afterBytes` more bytes have crossed it: its
+  // URBs end with EPIPE until the kit clears the halt.
+  void Stall(uint8_t endpoint, int64_t afterBytes = 0);
 
-  EmulationCounts Counts() const;
+  EmulationCounts Counts();
   std::string DeviceNode() const;  // /dev/bus/usb/BBB/DDD
   const EmulatedDeviceOptions& options() const;
 
