@@ -102,6 +102,13 @@ TEST_F(UsbPipesTest, ClosingLeavesNoThreadDescriptorOrClaimBehind) {
   Attach();
   // libusb's own threads start once, with the first look at the bus.
   EXPECT_TRUE(UsbDevicePresent("RIRAR7+"));
+  // The emulation's end of each descriptor lives in this process too, and
+  // goes a moment after the kit's.
+  const auto untilNoClients = [this] {
+    for (int waited = 0; waited < 2000 && device->Counts().openClients > 0; waited += 10)
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  };
+  untilNoClients();
   const ProcessHoldings before = HoldingsNow();
   StartServer();
   const ByteString content = Random(3000, 6);
@@ -112,10 +119,8 @@ TEST_F(UsbPipesTest, ClosingLeavesNoThreadDescriptorOrClaimBehind) {
   server.reset();
   ClosePort(port);
 
+  untilNoClients();
   EXPECT_TRUE(HoldsAsBefore(before));
-  // The device hears of a closed descriptor a moment later.
-  for (int waited = 0; waited < 2000 && device->Counts().openClients > 0; waited += 10)
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
   const EmulationCounts counts = device->Counts();
   EXPECT_EQ(counts.claims, 1);
   EXPECT_EQ(counts.releases, 1);
