@@ -78,6 +78,15 @@ bool SendAll(int fd, const uint8_t* data, size_t size) {
   return true;
 }
 
+// umockdev's worker thread learns of a handler through GLib, whose hand-over
+// ThreadSanitizer cannot see: a handler is published through this mutex, and
+// every answer on the worker thread passes it first.
+std::mutex publication;
+
+void Publish() {
+  std::lock_guard lock(publication);
+}
+
 }  // namespace
 
 class EmulatedCalculator::Handler {
@@ -119,6 +128,7 @@ class EmulatedCalculator::Handler {
       stallAt_.clear();
       node = node_;
     }
+    Publish();
     UMockdevIoctlBase* base = umockdev_ioctl_base_new();
     g_signal_connect(base, "handle-ioctl", G_CALLBACK(&Handler::OnIoctl), this);
     g_signal_connect(base, "client-connected", G_CALLBACK(&Handler::OnConnected), this);
@@ -244,6 +254,7 @@ class EmulatedCalculator::Handler {
   }
 
   static void OnConnected(UMockdevIoctlBase*, UMockdevIoctlClient* client, Handler* self) {
+    Publish();
     std::lock_guard lock(self->mutex_);
     self->clients_[client];
     g_object_ref(client);
@@ -266,6 +277,7 @@ class EmulatedCalculator::Handler {
   }
 
   static gboolean OnIoctl(UMockdevIoctlBase*, UMockdevIoctlClient* client, Handler* self) {
+    Publish();
     std::lock_guard lock(self->mutex_);
     return self->Answer(client);
   }

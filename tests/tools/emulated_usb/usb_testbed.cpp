@@ -47,6 +47,12 @@ void RunWithUmockdevPreload(char** argv) {
   const std::string runtime = SanitizerRuntime();
   if (!runtime.empty())
     preload = runtime + ":" + preload;
+  if (runtime.find("/libtsan.so") != std::string::npos) {
+    const char* options = std::getenv("TSAN_OPTIONS");
+    const std::string more = std::string(options ? options : "") +
+                             " suppressions=" TESSEL_EMULATED_USB_TSAN_SUPPRESSIONS;
+    ::setenv("TSAN_OPTIONS", more.c_str(), 1);
+  }
   if (const char* before = std::getenv("LD_PRELOAD"); before && *before)
     preload += std::string(":") + before;
   ::setenv("LD_PRELOAD", preload.c_str(), 1);
