@@ -165,8 +165,8 @@ class LibusbPipes : public UsbPipes {
                                         static_cast<unsigned>(std::max(timeoutMs, 1)));
       if (result == LIBUSB_ERROR_NO_DEVICE)
         return Gone();
-      if (result == LIBUSB_ERROR_PIPE)
-        libusb_clear_halt(handle_, pipes_.in);
+      if (result == LIBUSB_ERROR_PIPE && ClearHalt(pipes_.in) == LIBUSB_ERROR_NO_DEVICE)
+        return Gone();
       if (result != 0 && result != LIBUSB_ERROR_TIMEOUT && got == 0) {
         // Repeated at once by the reader; keep a failing device from spinning.
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
@@ -185,6 +185,9 @@ class LibusbPipes : public UsbPipes {
     if (gone_.load())
       return -1;
     size_t done = 0;
+    // A halted pipe takes nothing until the halt is cleared: once is a
+    // hiccup of the device, a second halt in one write its refusal.
+    bool haltCleared = false;
     while (done < size) {
       int sent = 0;
       int result = libusb_bulk_transfer(
@@ -193,7 +196,15 @@ class LibusbPipes : public UsbPipes {
       done += static_cast<size_t>(std::max(sent, 0));
       if (result == LIBUSB_ERROR_NO_DEVICE)
         return Gone();
-      if (result == LIBUSB_ERROR_TIMEOUT || !all)
+      if (result == LIBUSB_ERROR_PIPE && !haltCleared) {
+        haltCleared = true;
+        const int cleared = ClearHalt(pipes_.out);
+        if (cleared == LIBUSB_ERROR_NO_DEVICE)
+          return Gone();
+        if (cleared == 0)
+          continue;
+      }
+      if (result == LIBUSB_ERROR_TIMEOUT || (result == 0 && !all))
         break;
       if (result != 0)
         return -1;
@@ -205,6 +216,8 @@ class LibusbPipes : public UsbPipes {
   void Interrupt() override {}
 
  private:
+  int ClearHalt(unsigned char endpoint) { return libusb_clear_halt(handle_, endpoint); }
+
   int Gone() {
     gone_.store(true);
     return -1;

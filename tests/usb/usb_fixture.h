@@ -1,0 +1,90 @@
+#pragma once
+// The virtual calculator behind an emulated calculator on the USB bus: the
+// kit reaches it only through libusb (TESSEL_USB_ROOT is unset), in this
+// process and in the tessel-cli it starts.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "cli_process.h"
+#include "sim/virtual_calculator.h"
+#include "testlib/temp_dir.h"
+#include "tools/emulated_usb/emulated_calculator.h"
+
+namespace tessel::testing {
+
+inline sim::Timing UsbTestTiming() {
+  sim::Timing t;
+  t.startWaitMs = 20000;
+  t.packetTimeoutMs = 1000;
+  t.xmodemReplyMs = 3000;
+  t.startByteEveryMs = 300;
+  t.romQuietMs = 1500;
+  return t;
+}
+
+inline void WriteFile(const std::string& path, const std::string& bytes) {
+  std::ofstream(path, std::ios::binary) << bytes;
+}
+
+inline std::string ReadFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+class EmulatedUsbTest : public ::testing::Test {
+ protected:
+  EmulatedUsbTest() {
+    ::unsetenv("TESSEL_USB_ROOT");
+    ::unsetenv("TESSEL_USB_ID");
+    for (const std::string& folder : {simDir(), pc(), calcDir()})
+      std::filesystem::create_directory(folder);
+  }
+  ~EmulatedUsbTest() override {
+    device.reset();
+    calc.reset();
+  }
+
+  // Plugs in a calculator with the virtual calculator behind its pipes.
+  void Attach(EmulatedDeviceOptions options = {}) {
+    calc =
+        std::make_unique<sim::VirtualCalculator>(sim::LinkOptions::Usb(simDir()), UsbTestTiming());
+    options.calculatorSocket = simDir() + "/Rirar7+";
+    device = std::make_unique<EmulatedCalculator>(options);
+  }
+
+  // tessel-cli on the emulated bus.
+  std::unique_ptr<CliProcess> Run(const std::vector<std::string>& args) {
+    return std::make_unique<CliProcess>(args, "");
+  }
+
+  int RunToEnd(const std::vector<std::string>& args, std::string* out = nullptr,
+               std::string* err = nullptr, int timeoutMs = 60000) {
+    auto p = Run(args);
+    const int status = p->Wait(timeoutMs);
+    if (out)
+      *out = p->Out();
+    if (err)
+      *err = p->Err();
+    return status;
+  }
+
+  std::string simDir() const { return dir / "sim"; }
+  std::string pc() const { return dir / "pc"; }
+  std::string calcDir() const { return dir / "calc"; }
+
+  TempDir dir;
+  std::unique_ptr<sim::VirtualCalculator> calc;
+  std::unique_ptr<EmulatedCalculator> device;
+};
+
+}  // namespace tessel::testing
