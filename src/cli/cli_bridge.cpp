@@ -1,8 +1,8 @@
 #include "cli/cli_bridge.h"
 
-#include <signal.h>
-
 #include <atomic>
+
+#include "support/terminal.h"
 
 namespace tessel::cli {
 namespace {
@@ -20,17 +20,12 @@ constexpr auto kSlice = std::chrono::milliseconds(50);
 
 CliUiBridge::CliUiBridge() {
   InstallUiBridge(this);
-  struct sigaction action {};
-  action.sa_handler = OnSignal;
-  sigemptyset(&action.sa_mask);
-  sigaction(SIGINT, &action, nullptr);
-  sigaction(SIGTERM, &action, nullptr);
+  terminal::OnInterrupt(OnSignal);
   handled_ = interrupts.load();
 }
 
 CliUiBridge::~CliUiBridge() {
-  signal(SIGINT, SIG_DFL);
-  signal(SIGTERM, SIG_DFL);
+  terminal::OnInterrupt(nullptr);
   InstallUiBridge(nullptr);
 }
 

@@ -1,11 +1,10 @@
 #include "cli/flash_command.h"
 
-#include <signal.h>
-#include <unistd.h>
-
+#include <csignal>
 #include <filesystem>
 
 #include "cli/instructions_print.h"
+#include "support/terminal.h"
 
 namespace tessel::cli {
 
@@ -24,7 +23,7 @@ int FlashCommand::Run(Session& s) {
   const std::string image = std::filesystem::absolute(image_).string();
   if (!yes_) {
     s.Say(TerminalInstructions(text::kRomInstructions));
-    if (!isatty(STDIN_FILENO))
+    if (!terminal::StdinIsTerminal())
       return s.Fail(
           "Put the calculator into its loading mode as above, then run the command "
           "again with --yes (there is no terminal to press Enter in).");
@@ -46,9 +45,9 @@ int FlashCommand::Run(Session& s) {
   // Both may have come before this runs: the second then ends it here.
   int interrupts = 0;
   s.bridge.SetInterruptHandler([&s, &interrupts] {
-    ::signal(SIGINT, SIG_DFL);
+    terminal::OnInterrupt(nullptr);
     if (++interrupts > 1)
-      ::raise(SIGINT);
+      std::raise(SIGINT);
     s.Say(
         "\nThe image is still being written and cannot be stopped safely; press Ctrl-C again "
         "to abandon it (the calculator then needs the image again).");

@@ -1,13 +1,12 @@
 #include "cli/receive_command.h"
 
-#include <unistd.h>
-
 #include <filesystem>
 
 #include "cli/instructions_print.h"
 #include "controller/pakett_name.h"
 #include "link/port.h"
 #include "support/files.h"
+#include "support/terminal.h"
 
 namespace tessel::cli {
 
@@ -41,7 +40,7 @@ int ReceiveCommand::Run(Session& s) {
   }
 
   s.Say(TerminalInstructions(text::kReceiveInstructions));
-  if (!yes_ && isatty(STDIN_FILENO) && !s.Confirm(""))
+  if (!yes_ && terminal::StdinIsTerminal() && !s.Confirm(""))
     return s.Fail("Cancelled before the receive started.");
   if (!s.WaitForDevice(port_, wait_))
     return s.Fail(s.bridge.Interrupted() ? "Interrupted: nothing was received."

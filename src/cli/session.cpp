@@ -1,13 +1,11 @@
 #include "cli/session.h"
 
-#include <poll.h>
-#include <unistd.h>
-
 #include <filesystem>
 #include <iostream>
 
 #include "link/port.h"
 #include "link/usb_device.h"
+#include "support/terminal.h"
 #include "support/ticks.h"
 
 namespace tessel::cli {
@@ -131,18 +129,12 @@ bool Session::Confirm(const std::string& prompt) {
   for (;;) {
     if (bridge.Interrupted())
       return false;
-    pollfd in{STDIN_FILENO, POLLIN, 0};
-    int ready = ::poll(&in, 1, 100);
-    if (ready < 0 && errno != EINTR)
+    char c = 0;
+    const int got = terminal::ReadStdinByte(c, 100);
+    if (got < 0)
       return false;
-    if (ready > 0) {
-      char c = 0;
-      ssize_t n = ::read(STDIN_FILENO, &c, 1);
-      if (n <= 0)
-        return false;
-      if (c == '\n')
-        return true;
-    }
+    if (got == 1 && c == '\n')
+      return true;
   }
 }
 

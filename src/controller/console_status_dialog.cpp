@@ -1,8 +1,7 @@
 #include "controller/console_status_dialog.h"
 
-#include <unistd.h>
-
 #include "link/link_helpers.h"
+#include "support/terminal.h"
 
 namespace tessel {
 namespace {
@@ -31,7 +30,7 @@ ConsoleStatusDialog::ConsoleStatusDialog(std::ostream& out, bool terminal)
     : out_(out), terminal_(terminal) {}
 
 bool ConsoleStatusDialog::StdoutIsTerminal() {
-  return ::isatty(STDOUT_FILENO) == 1;
+  return terminal::StdoutIsTerminal();
 }
 
 void ConsoleStatusDialog::Start(const std::string& caption, bool) {

@@ -2,6 +2,9 @@
 
 #include <filesystem>
 
+#include "support/files.h"
+#include "support/portable_names.h"
+
 namespace tessel {
 
 std::string PakettName(const ByteString& data) {
@@ -22,6 +25,7 @@ std::string SafeFileName(const std::string& name) {
   }
   if (!safe.empty() && safe[0] == '.')
     safe[0] = '_';
+  safe = PortableFileName(safe);
   return safe.empty() ? "untitled" : safe;
 }
 
@@ -33,10 +37,10 @@ std::string UnusedPath(const std::string& folder, const std::string& name) {
   const bool hasExtension = dot != std::string::npos && dot > 0;
   const std::string stem = hasExtension ? name.substr(0, dot) : name;
   const std::string extension = hasExtension ? name.substr(dot) : std::string();
-  fs::path path = fs::path(folder) / name;
-  for (int n = 2; fs::exists(fs::symlink_status(path)); ++n)
-    path = fs::path(folder) / (stem + "-" + std::to_string(n) + extension);
-  return path.string();
+  std::string path = JoinPath(folder, name);
+  for (int n = 2; fs::exists(fs::symlink_status(PathFromUtf8(path))); ++n)
+    path = JoinPath(folder, stem + "-" + std::to_string(n) + extension);
+  return path;
 }
 
 }  // namespace tessel

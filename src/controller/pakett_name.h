@@ -14,7 +14,8 @@ std::string PakettName(const ByteString& data);
 
 // The name as a plain file name that cannot choose a folder: path separators,
 // control characters and a leading dot are replaced by "_", so ".." and
-// "a/../b" stay inside the folder. An empty result becomes "untitled".
+// "a/../b" stay inside the folder; then made a name Windows can hold
+// (PortableFileName). An empty result becomes "untitled".
 std::string SafeFileName(const std::string& name);
 
 // folder/name, or when that exists the name numbered before its extension

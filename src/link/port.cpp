@@ -190,11 +190,11 @@ void ResetPortRec(TPortRec& port) {
 }
 
 std::string SerialDevicePath(const std::string& name) {
-  if (name.size() > 3 && name.compare(0, 3, "COM") == 0 &&
+  if (name.size() > 3 && name.size() <= 6 && name.compare(0, 3, "COM") == 0 &&
       std::all_of(name.begin() + 3, name.end(), [](unsigned char c) { return std::isdigit(c); })) {
     int number = std::stoi(name.substr(3));
     if (number >= 1 && number <= 256)
-      return "/dev/ttyS" + std::to_string(number - 1);
+      return serial::ComPortPath(number);
   }
   return name;
 }

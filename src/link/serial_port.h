@@ -1,14 +1,18 @@
 #pragma once
-
-#include <atomic>
 // The serial device behind the link: one small set of calls per platform
-// (serial_posix.cpp). Handles are the platform's descriptors, always >= 3.
+// (serial_posix.cpp, serial_win32.cpp). Handles are always >= 3: on POSIX the
+// descriptor, on Windows a number standing for the device's handle.
 // Raw bytes, no flow control; every call returns at its deadline.
 
+#include <atomic>
 #include <cstddef>
 #include <string>
 
 namespace tessel::serial {
+
+// The device of port "COMn" (n from 1): "/dev/ttyS(n-1)" on Linux, "\\.\COMn"
+// on Windows.
+std::string ComPortPath(int number);
 
 // Opens the device exclusively and sets Baud, 8N1, raw, DTR and RTS on where
 // the device has modem lines. Returns the handle, or -1 with `notice` set to a

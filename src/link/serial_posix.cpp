@@ -70,6 +70,10 @@ bool Configure(int fd, int baud) {
 
 }  // namespace
 
+std::string ComPortPath(int number) {
+  return "/dev/ttyS" + std::to_string(number - 1);
+}
+
 int Open(const std::string& path, int baud, std::string& notice) {
   int fd = ::open(path.c_str(), O_RDWR | O_NOCTTY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) {

@@ -35,10 +35,14 @@ std::string UsbPermissionNotice() {
 }
 
 std::unique_ptr<UsbDevice> MakeUsbDevice() {
+#ifdef _WIN32
+  return MakeDriverUsbDevice();
+#else
   const char* folder = std::getenv("TESSEL_USB_ROOT");
   if (folder && *folder)
     return MakeSocketUsbDevice(folder);
   return MakeLibusbDevice();
+#endif
 }
 
 }  // namespace tessel

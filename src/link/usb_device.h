@@ -1,8 +1,9 @@
 #pragma once
 // The calculator's USB device: a presence probe and a pair of pipes (read =
-// PIPE0, write = PIPE1). Two backends: a Unix socket standing in for the
-// device (env TESSEL_USB_ROOT names its folder; the virtual calculator and
-// the tests), and libusb for a real calculator.
+// PIPE0, write = PIPE1). On Linux two backends: a Unix socket standing in for
+// the device (env TESSEL_USB_ROOT names its folder; the virtual calculator and
+// the tests), and libusb for a real calculator. On Windows the calculator's
+// own driver.
 //
 // Threads: the link's reader thread calls Read while the link's user calls
 // Write; Interrupt may be called from any thread.
@@ -44,10 +45,15 @@ class UsbDevice {
   virtual std::shared_ptr<UsbPipes> Open(std::string& notice) = 0;
 };
 
-// The socket backend while TESSEL_USB_ROOT is set, otherwise libusb.
+// Linux: the socket backend while TESSEL_USB_ROOT is set, otherwise libusb.
+// Windows: the calculator's driver (usb_win32.cpp).
 std::unique_ptr<UsbDevice> MakeUsbDevice();
+#ifdef _WIN32
+std::unique_ptr<UsbDevice> MakeDriverUsbDevice();
+#else
 std::unique_ptr<UsbDevice> MakeSocketUsbDevice(const std::string& folder);
 std::unique_ptr<UsbDevice> MakeLibusbDevice();
+#endif
 
 // The largest chunk a USB read hands out.
 inline constexpr size_t kUsbChunk = 64;

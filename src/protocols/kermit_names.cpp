@@ -1,5 +1,7 @@
 #include "protocols/kermit_names.h"
 
+#include "support/portable_names.h"
+
 namespace tessel {
 
 std::string KermitFileName(std::string_view received) {
@@ -14,7 +16,7 @@ std::string KermitFileName(std::string_view received) {
     if (b < 0x20 || b == 0x7F)
       return {};
   }
-  return std::string(name);
+  return PortableFileName(name);
 }
 
 bool IsHiddenFileName(std::string_view name) {

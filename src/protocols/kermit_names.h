@@ -9,7 +9,8 @@
 namespace tessel {
 
 // The name's last component: what follows the last "/", "\" or ":" (a drive
-// or a stream name). Empty when nothing usable is left: an empty name, "."
+// or a stream name), as a folder shared with Windows can hold it
+// (PortableFileName). Empty when nothing usable is left: an empty name, "."
 // or "..", or one holding a control character.
 std::string KermitFileName(std::string_view received);
 

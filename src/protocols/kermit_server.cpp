@@ -136,7 +136,7 @@ void TKermit::Run(const KermitActions& actions) {
 
 KermitActions TKermit::SaveFile(const KermitAction& save) {
   try {
-    SaveStringToFile(save.data, (std::filesystem::path(transferFolder_) / save.text).string());
+    SaveStringToFile(save.data, JoinPath(transferFolder_, save.text));
   } catch (const std::exception& e) {
     return session_.Saved(false, e.what());
   }
@@ -144,14 +144,15 @@ KermitActions TKermit::SaveFile(const KermitAction& save) {
 }
 
 KermitActions TKermit::LoadFile(const KermitAction& load) {
-  const std::filesystem::path path = std::filesystem::path(transferFolder_) / load.text;
+  const std::string fileName = JoinPath(transferFolder_, load.text);
+  const std::filesystem::path path = PathFromUtf8(fileName);
   std::error_code ec;
   if (!std::filesystem::is_regular_file(path, ec))
     return session_.Loaded(KermitSession::LoadResult::Missing);
   const uintmax_t size = std::filesystem::file_size(path, ec);
   if (!ec && size > static_cast<uintmax_t>(load.total))
     return session_.Loaded(KermitSession::LoadResult::TooLarge);
-  return session_.Loaded(KermitSession::LoadResult::Loaded, LoadFileToString(path.string()));
+  return session_.Loaded(KermitSession::LoadResult::Loaded, LoadFileToString(fileName));
 }
 
 void TKermit::ErrorPath(const std::string& message) {

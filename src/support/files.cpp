@@ -1,69 +1,47 @@
 #include "support/files.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <filesystem>
 #include <random>
+
+#include "support/native_file.h"
 
 namespace tessel {
 namespace {
 
 [[noreturn]] void ThrowSystemError(const std::string& action, const std::string& fileName,
                                    int err) {
-  throw Error(action + " \"" + fileName + "\": " + std::strerror(err));
+  throw Error(action + " \"" + fileName + "\": " + native::ErrorText(err));
 }
 
 std::string TemporaryNameBeside(const std::string& fileName) {
   static thread_local std::mt19937 random{std::random_device{}()};
-  std::filesystem::path target(fileName);
-  std::string leaf = target.filename().string();
+  const std::filesystem::path target = PathFromUtf8(fileName);
   char suffix[16];
   std::snprintf(suffix, sizeof suffix, "%08x", static_cast<unsigned>(random()));
-  return (target.parent_path() / ("." + leaf + ".tessel-" + suffix)).string();
-}
-
-bool WriteAll(int fd, std::string_view data) {
-  while (!data.empty()) {
-    ssize_t n = ::write(fd, data.data(), data.size());
-    if (n < 0) {
-      if (errno == EINTR)
-        continue;
-      return false;
-    }
-    data.remove_prefix(static_cast<size_t>(n));
-  }
-  return true;
-}
-
-// Flushes the folder entry of a file just renamed into place; 0 or the error.
-// A file system that cannot flush a folder (EINVAL) keeps its entries
-// another way, and a folder we may not open for reading cannot be flushed by
-// us at all: neither makes the save fail.
-int SyncFolderOf(const std::string& fileName) {
-  std::filesystem::path folder = std::filesystem::path(fileName).parent_path();
-  if (folder.empty())
-    folder = ".";
-  int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0)
-    return 0;
-  int err = ::fsync(fd) == 0 ? 0 : errno;
-  ::close(fd);
-  return err == EINVAL ? 0 : err;
+  return Utf8(target.parent_path() /
+              PathFromUtf8("." + Utf8(target.filename()) + ".tessel-" + suffix));
 }
 
 }  // namespace
 
+std::filesystem::path PathFromUtf8(std::string_view utf8) {
+  return std::filesystem::path(std::u8string(utf8.begin(), utf8.end()));
+}
+
+std::string Utf8(const std::filesystem::path& path) {
+  const std::u8string text = path.u8string();
+  return std::string(text.begin(), text.end());
+}
+
+std::string JoinPath(const std::string& folder, const std::string& name) {
+  return Utf8(PathFromUtf8(folder) / PathFromUtf8(name));
+}
+
 std::string ExeDir() {
-  std::error_code ec;
-  auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-  if (ec)
-    return std::filesystem::current_path().string();
-  return exe.parent_path().string();
+  const std::string program = native::ProgramPath();
+  return program.empty() ? Utf8(std::filesystem::current_path())
+                         : Utf8(PathFromUtf8(program).parent_path());
 }
 
 void SaveStringToFile(std::string_view data, const std::string& fileName) {
@@ -74,98 +52,84 @@ void SaveStreamToFile(const std::string& fileName,
                       const std::function<void(const WriteChunk& write)>& produce) {
   if (fileName.empty())
     throw Error("Cannot write a file without a name");
-  // Keep the permissions of a file we replace; a new file gets the usual ones.
-  mode_t mode = 0666;
-  struct stat existing {};
-  if (::stat(fileName.c_str(), &existing) == 0) {
-    if (S_ISDIR(existing.st_mode))
-      ThrowSystemError("Cannot write", fileName, EISDIR);
-    mode = existing.st_mode & 07777;
-  }
+  if (native::IsFolder(fileName))
+    ThrowSystemError("Cannot write", fileName, native::IsAFolderError());
   std::string temporary;
-  int fd = -1;
-  for (int attempt = 0; attempt < 16 && fd < 0; ++attempt) {
+  native::FileHandle file = native::kNoFile;
+  for (int attempt = 0; attempt < 16 && file == native::kNoFile; ++attempt) {
     temporary = TemporaryNameBeside(fileName);
-    fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
-    if (fd < 0 && errno != EEXIST)
-      ThrowSystemError("Cannot write", fileName, errno);
+    int error = 0;
+    bool exists = false;
+    file = native::CreateNew(temporary, fileName, error, exists);
+    if (file == native::kNoFile && !exists)
+      ThrowSystemError("Cannot write", fileName, error);
+    if (file == native::kNoFile && attempt == 15)
+      ThrowSystemError("Cannot write", fileName, error);
   }
-  if (fd < 0)
-    ThrowSystemError("Cannot write", fileName, EEXIST);
-  if (existing.st_mode != 0)
-    ::fchmod(fd, mode);  // open() applied the umask
 
-  int err = 0;
   try {
-    produce([fd, &fileName](std::string_view chunk) {
-      if (!WriteAll(fd, chunk))
-        ThrowSystemError("Cannot write", fileName, errno);
+    produce([file, &fileName](std::string_view chunk) {
+      int error = 0;
+      if (!native::WriteAll(file, chunk, error))
+        ThrowSystemError("Cannot write", fileName, error);
     });
   } catch (...) {
-    ::close(fd);
-    ::unlink(temporary.c_str());
+    native::Close(file);
+    native::Remove(temporary);
     throw;
   }
-  if (::fsync(fd) != 0)
-    err = errno;
-  if (::close(fd) != 0 && err == 0)
-    err = errno;
-  if (err == 0 && ::rename(temporary.c_str(), fileName.c_str()) != 0)
-    err = errno;
+  int err = native::FlushAndClose(file);
+  if (err == 0)
+    err = native::ReplaceDurably(temporary, fileName);
   if (err != 0) {
-    ::unlink(temporary.c_str());
+    native::Remove(temporary);
     ThrowSystemError("Cannot write", fileName, err);
   }
-  err = SyncFolderOf(fileName);
-  if (err != 0)
-    ThrowSystemError("Cannot write", fileName, err);
 }
 
 void CopyFileSafely(const std::string& source, const std::string& target) {
-  int in = ::open(source.c_str(), O_RDONLY | O_CLOEXEC);
-  if (in < 0)
-    ThrowSystemError("Cannot open", source, errno);
+  int error = 0;
+  native::FileHandle in = native::OpenToRead(source, error);
+  if (in == native::kNoFile)
+    ThrowSystemError("Cannot open", source, error);
   try {
     SaveStreamToFile(target, [in, &source](const WriteChunk& write) {
       std::string chunk(1 << 16, '\0');
       for (;;) {
-        ssize_t n = ::read(in, chunk.data(), chunk.size());
-        if (n < 0 && errno == EINTR)
-          continue;
+        int readError = 0;
+        const long n = native::Read(in, chunk.data(), chunk.size(), readError);
         if (n < 0)
-          ThrowSystemError("Cannot read", source, errno);
+          ThrowSystemError("Cannot read", source, readError);
         if (n == 0)
           break;
         write(std::string_view(chunk.data(), static_cast<size_t>(n)));
       }
     });
   } catch (...) {
-    ::close(in);
+    native::Close(in);
     throw;
   }
-  ::close(in);
+  native::Close(in);
 }
 
 ByteString LoadFileToString(const std::string& fileName) {
-  int fd = ::open(fileName.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0)
-    ThrowSystemError("Cannot open", fileName, errno);
+  int error = 0;
+  native::FileHandle file = native::OpenToRead(fileName, error);
+  if (file == native::kNoFile)
+    ThrowSystemError("Cannot open", fileName, error);
   ByteString contents;
   char chunk[65536];
   for (;;) {
-    ssize_t n = ::read(fd, chunk, sizeof chunk);
+    const long n = native::Read(file, chunk, sizeof chunk, error);
     if (n < 0) {
-      if (errno == EINTR)
-        continue;
-      int err = errno;
-      ::close(fd);
-      ThrowSystemError("Cannot read", fileName, err);
+      native::Close(file);
+      ThrowSystemError("Cannot read", fileName, error);
     }
     if (n == 0)
       break;
     contents.append(chunk, static_cast<size_t>(n));
   }
-  ::close(fd);
+  native::Close(file);
   return contents;
 }
 

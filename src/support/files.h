@@ -2,6 +2,7 @@
 // Whole-file helpers. All raise tessel::Error with the system's message and the
 // file name on failure.
 
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -9,6 +10,13 @@
 #include "support/error.h"
 
 namespace tessel {
+
+// Paths in UTF-8, as the kit keeps every name, on Windows too (where a
+// path's narrow string would be the ANSI code page's).
+std::filesystem::path PathFromUtf8(std::string_view utf8);
+std::string Utf8(const std::filesystem::path& path);
+// folder/name in UTF-8, with the system's separator.
+std::string JoinPath(const std::string& folder, const std::string& name);
 
 // Folder of the running program, without a trailing separator.
 std::string ExeDir();

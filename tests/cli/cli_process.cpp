@@ -13,9 +13,19 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+std::vector<std::string> TesselCli(const std::vector<std::string>& args) {
+  std::vector<std::string> command = {TESSEL_CLI_EXE};
+  command.insert(command.end(), args.begin(), args.end());
+  return command;
+}
+
 }  // namespace
 
-CliProcess::CliProcess(const std::vector<std::string>& args, const std::string& usbRoot) {
+CliProcess::CliProcess(const std::vector<std::string>& args, const std::string& usbRoot)
+    : CliProcess(TesselCli(args), std::vector<std::string>{"TESSEL_USB_ROOT=" + usbRoot}) {}
+
+CliProcess::CliProcess(const std::vector<std::string>& command,
+                       const std::vector<std::string>& environment) {
   int out[2];
   int err[2];
   if (::pipe2(out, O_CLOEXEC) != 0 || ::pipe2(err, O_CLOEXEC) != 0)
@@ -26,12 +36,11 @@ CliProcess::CliProcess(const std::vector<std::string>& args, const std::string& 
     ::dup2(err[1], STDERR_FILENO);
     int devNull = ::open("/dev/null", O_RDONLY);
     ::dup2(devNull, STDIN_FILENO);
-    ::setenv("TESSEL_USB_ROOT", usbRoot.c_str(), 1);
+    for (const auto& setting : environment) ::putenv(const_cast<char*>(setting.c_str()));
     std::vector<char*> argv;
-    argv.push_back(const_cast<char*>(TESSEL_CLI_EXE));
-    for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    for (const auto& a : command) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
-    ::execv(TESSEL_CLI_EXE, argv.data());
+    ::execvp(argv[0], argv.data());
     ::_exit(127);
   }
   ::close(out[1]);

@@ -15,6 +15,9 @@ class CliProcess {
  public:
   // Starts tessel-cli with the arguments; `usbRoot` becomes TESSEL_USB_ROOT.
   CliProcess(const std::vector<std::string>& args, const std::string& usbRoot);
+  // Starts the program of `command` (its path first) with `environment`
+  // ("NAME=value") added to this process's.
+  CliProcess(const std::vector<std::string>& command, const std::vector<std::string>& environment);
   ~CliProcess();  // kills a process still running
 
   // Waits until standard output holds `text`; false at the deadline or exit.

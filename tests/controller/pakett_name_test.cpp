@@ -31,13 +31,16 @@ TEST(SafeFileNameTest, DataNeverChoosesTheFolder) {
     std::string safe;
   } cases[] = {
       {"PROG", "PROG"},
-      {"..", "_."},
+      {"..", "_"},
       {"../x", "_._x"},
       {"/etc/passwd", "_etc_passwd"},
       {"a\\b:c", "a_b_c"},
       {".hidden", "_hidden"},
       {std::string("a\nb\0c", 5), "a_b_c"},
       {"", "untitled"},
+      {"AUX.PAK", "AUX_.PAK"},
+      {"...", "_"},
+      {"A?", "A_"},
   };
   for (const Case& c : cases) EXPECT_EQ(SafeFileName(c.name), c.safe) << c.name;
 }

@@ -108,12 +108,22 @@ TEST_F(KermitServerTest, StrayStartBytesDoNotTakeOverTheExchange) {
 TEST_F(KermitServerTest, HiddenFilesAreNeitherReplacedNorSent) {
   SaveStringToFile("mine", InFolder(".profile"));
   StartServer();
-  for (const char* name : {".profile", "dir/.profile", "C:.profile", "...", ".##A"}) {
-    SCOPED_TRACE(name);
-    line.Send('F', 1, name);
+  struct Case {
+    const char* name;
+    const char* getAnswer;
+  } cases[] = {
+      {".profile", "File does not exist"},
+      {"dir/.profile", "File does not exist"},
+      {"C:.profile", "File does not exist"},
+      {".##A", "File does not exist"},
+      {"...", "Invalid file name"},  // nothing is left once the trailing dots go
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    line.Send('F', 1, c.name);
     EXPECT_EQ(line.Expect('E', 1).data, "Invalid file name");
-    line.Send('R', 0, name);
-    EXPECT_EQ(line.Expect('E', 0).data, "File does not exist");
+    line.Send('R', 0, c.name);
+    EXPECT_EQ(line.Expect('E', 0).data, c.getAnswer);
   }
   EXPECT_EQ(LoadFileToString(InFolder(".profile")), "mine");
   EXPECT_FALSE(dialog.Visible());

@@ -221,8 +221,15 @@ TEST(SerialLink, ConnectionNamesMapToDevicePaths) {
     const char* name;
     const char* path;
   } cases[] = {
-      {"COM1", "/dev/ttyS0"},           {"COM2", "/dev/ttyS1"},       {"COM10", "/dev/ttyS9"},
-      {"/dev/ttyUSB0", "/dev/ttyUSB0"}, {"/dev/pts/7", "/dev/pts/7"}, {"COMX", "COMX"},
+      {"COM1", "/dev/ttyS0"},
+      {"COM2", "/dev/ttyS1"},
+      {"COM10", "/dev/ttyS9"},
+      {"/dev/ttyUSB0", "/dev/ttyUSB0"},
+      {"/dev/pts/7", "/dev/pts/7"},
+      {"COMX", "COMX"},
+      {"COM0", "COM0"},
+      {"COM257", "COM257"},
+      {"COM99999999999", "COM99999999999"},
   };
   for (const Case& c : cases) EXPECT_EQ(SerialDevicePath(c.name), c.path) << c.name;
 }
