@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QStringList>
 
+#include "controller/controller_texts.h"
 #include "link/link_helpers.h"
 #include "support/ticks.h"
 #include "ui/log_form.h"
@@ -124,6 +125,9 @@ void TFVelaDir::ShowWatchReport(const WatchReport& report) {
       kermitBusy_ = false;
       return;
     case Kind::Connected:
+      LogLine(text::kDeviceConnectedOn + server_->PortName());
+      lastPollError_.clear();
+      return;
     case Kind::SerialBack:
       lastPollError_.clear();
       return;
@@ -132,7 +136,7 @@ void TFVelaDir::ShowWatchReport(const WatchReport& report) {
     return;
   if (line != lastPollError_) {
     lastPollError_ = line;
-    logForm_.AddLine(line);
+    LogLine(line);
   }
   const bool retried = report.kind != Kind::Unplugged && report.kind != Kind::WaitingUsb;
   ShowStatusText(retried ? line + text::kPollConnectFailed : line);

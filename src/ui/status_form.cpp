@@ -8,6 +8,7 @@
 #include <QStyle>
 #include <algorithm>
 
+#include "link/link_helpers.h"
 #include "ui/log_form.h"
 #include "ui/message_box.h"
 #include "ui/ui_texts.h"
@@ -82,9 +83,13 @@ void TFCmStatus::UpdateProgress(const std::string& text, int kind, int position,
   Label1->setText(QString::fromStdString(DisplayText(text)));
   switch (kind) {
     case 2:
-      // A maximum of 0 would turn the bar into a busy indicator.
-      ProgressBar2->setMaximum(std::max(max, 1));
-      ProgressBar2->setValue(std::clamp(position, 0, std::max(max, 1)));
+      if (max == kUnknownTotal) {
+        ProgressBar2->setRange(0, 0);  // busy: how much is still to come is not known
+      } else {
+        // Any other maximum below 1 would also turn the bar busy.
+        ProgressBar2->setMaximum(std::max(max, 1));
+        ProgressBar2->setValue(std::clamp(position, 0, std::max(max, 1)));
+      }
       QCoreApplication::processEvents();
       break;
     case 3:

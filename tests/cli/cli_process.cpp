@@ -1,5 +1,7 @@
 #include "cli_process.h"
 
+#include <filesystem>
+
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -27,6 +29,8 @@ CliProcess::CliProcess(const std::vector<std::string>& args, const std::string& 
     int devNull = ::open("/dev/null", O_RDONLY);
     ::dup2(devNull, STDIN_FILENO);
     ::setenv("TESSEL_USB_ROOT", usbRoot.c_str(), 1);
+    // A file replaced goes to this trash, beside the test's other folders.
+    ::setenv("XDG_DATA_HOME", (std::filesystem::path(usbRoot).parent_path() / "data").c_str(), 1);
     std::vector<char*> argv;
     argv.push_back(const_cast<char*>(TESSEL_CLI_EXE));
     for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
