@@ -20,13 +20,6 @@ constexpr auto kPollInterval = std::chrono::milliseconds(300);
 constexpr uint32_t kQuietAfterExchangeMs = 1000;  // the closing B and its answer are through
 constexpr uint32_t kScreenGiveUpMs = 5000;        // a dump whose bytes stopped coming
 
-std::string ScreenFileName() {
-  std::time_t now = std::time(nullptr);
-  char stamp[32];
-  std::strftime(stamp, sizeof stamp, "screen-%Y%m%d-%H%M%S", std::localtime(&now));
-  return std::string(stamp) + ".png";
-}
-
 }  // namespace
 
 CLI::App* ServeCommand::Add(CLI::App& app) {

@@ -5,11 +5,21 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdint>
+#include <ctime>
 
 #include "protocols/screen_bitmap.h"
 #include "support/files.h"
 
 namespace tessel {
+
+std::string ScreenFileName() {
+  std::time_t now = std::time(nullptr);
+  std::tm local{};
+  ::localtime_r(&now, &local);
+  char stamp[32];
+  std::strftime(stamp, sizeof stamp, "screen-%Y%m%d-%H%M%S", &local);
+  return std::string(stamp) + ".png";
+}
 namespace {
 
 void PutBigEndian(ByteString& out, uint32_t value) {

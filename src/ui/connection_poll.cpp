@@ -11,6 +11,7 @@
 #include "ui/main_window.h"
 #include "ui/message_box.h"
 #include "ui/status_form.h"
+#include "ui/transfer_texts.h"
 #include "ui/ui_texts.h"
 
 namespace tessel {
@@ -151,7 +152,9 @@ void TFVelaDir::ShowCaptureFromPoll() {
     return;
   }
   // The Kermit server has already read the dump's first byte.
+  ShowStatusText(text::kCaptureHoldsLink);
   CaptureWindow.ShowCapture(connectionName_, ByteString(1, '\x80'));
+  ShowStatusText({});
 }
 
 }  // namespace tessel

@@ -191,12 +191,15 @@ void WindowTransfers::mnuCaptureScreenClick() {
   window_.Server().StopKermitServer();
   if (window_.Closing())
     return;
+  window_.ShowStatusText(text::kCaptureHoldsLink);
   window_.CaptureWindow.ShowCapture(window_.ConnectionName(), {});
+  window_.ShowStatusText({});
 }
 
 void WindowTransfers::MakeCaptureWindow() {
   capture_ = new TFCapture(&window_);
   TFCapture* capture = capture_;
+  capture->OnLog = [this](const std::string& line) { window_.LogLine(line); };
   window_.CaptureWindow.Visible = [capture] { return capture->isVisible(); };
   window_.CaptureWindow.ShowCapture = [capture](const std::string& name, const ByteString& data) {
     capture->ShowCapture(name, data);
