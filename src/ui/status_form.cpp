@@ -78,7 +78,8 @@ void TFCmStatus::Start(const std::string& caption, bool showCancel) {
 void TFCmStatus::UpdateProgress(const std::string& text, int kind, int position, int max, int) {
   if (!Visible())
     return;
-  if (log_)
+  // Progress would bury the log: each file leaves its own line when it ends.
+  if (log_ && kind != kProgress)
     log_->AddLine(text);
   Label1->setText(QString::fromStdString(DisplayText(text)));
   switch (kind) {

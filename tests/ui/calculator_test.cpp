@@ -107,22 +107,15 @@ TEST_F(CalculatorTest, ServesTheCalculatorFromPlugInToUnplug) {
   EXPECT_EQ(captions, (std::vector<std::string>{"Receiving NOTES.TXT", "Sending DEMO.PRG"}));
   EXPECT_TRUE(WaitUntil([&] { return !status.isVisible(); }, 2000));
   EXPECT_TRUE(status.Label1->text().isEmpty());
-  // Its texts went to the log, a line each, the end of a transfer an empty line. The send
-  // reports its end twice (the file sent, then the Z chosen); it waits 200 ms before its F, so
-  // its rate is in bytes/s. A receive at 10 Kbytes/s or more is counted in Kbytes.
+  // The log has a line for the connection and for each file, the end of a transfer an
+  // empty line; progress stays out of it.
   const std::string logText = log.Memo1->toPlainText().toStdString();
-  // Each line after its time; the size of the file received is not known
-  // while it comes (no total, no percentage); each file ends with its record.
   const std::string at = "\\d\\d:\\d\\d:\\d\\d  ";
   const std::string folder =
       std::regex_replace(lab.string(), std::regex(R"([.^$|()\[\]{}*+?\\])"), R"(\$&)");
-  const std::regex expected(at + "Device connected on RIRAR7\\+\n" +  //
-                            at + "0 bytes 0 bytes/s\n" +              //
-                            at + "(27 bytes \\d+ bytes/s|0 Kbytes \\d+ Kbytes/s)\n" + at +
-                            "Received NOTES.TXT, 27 bytes, into " + folder + "\n" + "\n" +  //
-                            at + "0/28 bytes \\(0%\\) 0 bytes/s\n" + "(" + at +
-                            "28/28 bytes \\(100%\\) \\d+ bytes/s\n){2}" + at +
-                            "Sent DEMO.PRG, 28 bytes, from " + folder + "\n");
+  const std::regex expected(at + "Device connected on RIRAR7\\+\n" +                             //
+                            at + "Received NOTES.TXT, 27 bytes, into " + folder + "\n" + "\n" +  //
+                            at + "Sent DEMO.PRG, 28 bytes, from " + folder + "\n");
   EXPECT_TRUE(std::regex_match(logText, expected)) << logText;
 
   EXPECT_EQ(w.RecentFolders()[0], lab.string());

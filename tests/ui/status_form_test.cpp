@@ -42,14 +42,15 @@ TEST_F(StatusFormTest, StatusCallsByKind) {
   EXPECT_EQ(dialog.Label1->text(), "512/1024 bytes\n(50%)");
   EXPECT_EQ(dialog.ProgressBar2->maximum(), 1024);
   EXPECT_EQ(dialog.ProgressBar2->value(), 512);
-  // In the log on one line, after the time.
-  EXPECT_TRUE(QRegularExpression("^\\d\\d:\\d\\d:\\d\\d  512/1024 bytes \\(50%\\)$")
-                  .match(log.Memo1->toPlainText())
-                  .hasMatch())
-      << log.Memo1->toPlainText().toStdString();
+  EXPECT_TRUE(log.Memo1->toPlainText().isEmpty());  // progress stays out of the log
 
   dialog.UpdateProgress("Waiting", 1, 0, 0, 0);
   EXPECT_EQ(dialog.Label1->text(), "Waiting");
+  // A message is in the log on one line, after the time.
+  EXPECT_TRUE(QRegularExpression("^\\d\\d:\\d\\d:\\d\\d  Waiting$")
+                  .match(log.Memo1->toPlainText())
+                  .hasMatch())
+      << log.Memo1->toPlainText().toStdString();
   EXPECT_EQ(dialog.ProgressBar2->value(), 512);  // a message leaves the bar alone
 
   const int blocks = LogBlocks();
@@ -129,7 +130,6 @@ TEST_F(StatusFormTest, AnUnknownTotalShowsABusyBarAKnownOneItsShare) {
   EXPECT_EQ(dialog.ProgressBar2->minimum(), 0);
   EXPECT_EQ(dialog.ProgressBar2->maximum(), 0);  // busy
   EXPECT_EQ(dialog.Label1->text(), "12 bytes\n11 bytes/s");
-  EXPECT_FALSE(log.Memo1->toPlainText().contains('%'));
 
   dialog.Start("Sending DEMO.PRG", true);
   EXPECT_EQ(dialog.ProgressBar2->maximum(), 1);  // a new transfer starts from a plain bar
