@@ -20,13 +20,6 @@ constexpr auto kPollInterval = std::chrono::milliseconds(300);
 constexpr uint32_t kQuietAfterExchangeMs = 1000;  // the closing B and its answer are through
 constexpr uint32_t kScreenGiveUpMs = 5000;        // a dump whose bytes stopped coming
 
-std::string ScreenFileName() {
-  std::time_t now = std::time(nullptr);
-  char stamp[32];
-  std::strftime(stamp, sizeof stamp, "screen-%Y%m%d-%H%M%S", std::localtime(&now));
-  return std::string(stamp) + ".png";
-}
-
 }  // namespace
 
 CLI::App* ServeCommand::Add(CLI::App& app) {
@@ -43,6 +36,9 @@ CLI::App* ServeCommand::Add(CLI::App& app) {
       ->default_val(1)
       ->check(CLI::Range(0, 5));
   cmd->add_flag("--once", once_, "End after the first completed exchange");
+  cmd->add_flag("--no-trash", noTrash_,
+                "Replace a file the calculator sends again for good, instead of moving the old "
+                "copy to the desktop trash first");
   return cmd;
 }
 
@@ -64,6 +60,8 @@ class ServeCommand::Loop {
     });
     c_.SetCaptureHandler([this] { captureRequested_ = true; });
     c_.SetFilePicker([this](const std::string&, const std::string&) { return PickFile(); });
+    c_.SetTrashReplaced(!cmd_.noTrash_);
+    c_.SetNoteHandler([this](const TransferNote& note) { s_.Say(NoteText(note)); });
     s_.bridge.SetInterruptHandler([this] { stop_ = true; });
     s_.Say("Serving the calculator on " + cmd_.port_ + "; files go to " + folder_ +
            " (Ctrl-C to stop).");

@@ -18,6 +18,7 @@ class ServeCommand : public Command {
   std::string offer_;
   int border_ = 1;
   bool once_ = false;
+  bool noTrash_ = false;
 };
 
 }  // namespace tessel::cli

@@ -94,12 +94,26 @@ void TXModemServer::SetFilePicker(TKermit::FilePicker picker) {
     kermit_->PickFile = pickFile_;
 }
 
+void TXModemServer::SetNoteHandler(TransferNoteSink handler) {
+  onNote_ = std::move(handler);
+  if (kermit_)
+    kermit_->OnNote = onNote_;
+}
+
+void TXModemServer::SetTrashReplaced(bool trash) {
+  trashReplaced_ = trash;
+  if (kermit_)
+    kermit_->SetTrashReplaced(trash);
+}
+
 void TXModemServer::StartKermitServer() {
   kermit_ = std::make_unique<TKermit>(appDialog_, port_, bridge_);
   kermit_->SetFolder(folder_);
   kermit_->OnActivity = onActivity_;
   kermit_->RequestCapture = onCapture_;
   kermit_->PickFile = pickFile_;
+  kermit_->OnNote = onNote_;
+  kermit_->SetTrashReplaced(trashReplaced_);
 }
 
 void TXModemServer::StopKermitServer() {

@@ -65,6 +65,11 @@ class TXModemServer {
   // dump; the calculator asks for a file the block way.
   void SetCaptureHandler(std::function<void()> handler);
   void SetFilePicker(TKermit::FilePicker picker);
+  // What each server transfer leaves on record (TKermit::OnNote).
+  void SetNoteHandler(TransferNoteSink handler);
+  // The old copy of a file the calculator sends again: to the trash (the
+  // default), or replaced for good.
+  void SetTrashReplaced(bool trash);
 
   void StartKermitServer();
   void StopKermitServer();  // waits until the server has ended
@@ -111,6 +116,8 @@ class TXModemServer {
   ActivityHandler onActivity_;
   std::function<void()> onCapture_;
   TKermit::FilePicker pickFile_;
+  TransferNoteSink onNote_;
+  bool trashReplaced_ = true;
   std::unique_ptr<TKermit> kermit_;
   std::string lastFailure_;
 };

@@ -27,6 +27,22 @@ std::string ProgressText(int64_t done, int64_t total, uint32_t elapsedMs) {
          std::to_string(rate / 1024) + text::kKbytesPerSecond;
 }
 
+std::string ProgressSoFarText(int64_t done, uint32_t elapsedMs) {
+  int64_t rate = done * 1000 / (static_cast<int64_t>(elapsedMs) + 1);
+  if (rate < 10240)
+    return std::to_string(done) + text::kBytes + "\r\n" + std::to_string(rate) +
+           text::kBytesPerSecond;
+  return std::to_string(done / 1024) + text::kKbytes + "\r\n" + std::to_string(rate / 1024) +
+         text::kKbytesPerSecond;
+}
+
+void ReportProgressSoFar(int64_t done, uint32_t startTick, const TProgressEvent& event) {
+  uint32_t elapsed = GetTickCount() - startTick;
+  if (!event)
+    return;
+  event(ProgressSoFarText(done, elapsed), kProgress, static_cast<int>(done), kUnknownTotal, 0);
+}
+
 void ReportProgress(int64_t done, int64_t total, uint32_t startTick, const TProgressEvent& event) {
   uint32_t elapsed = GetTickCount() - startTick;
   if (total <= 0 || !event)

@@ -27,6 +27,13 @@ extern const std::string ConnectionErrorText;
 void ReportProgress(int64_t done, int64_t total, uint32_t startTick, const TProgressEvent& event);
 std::string ProgressText(int64_t done, int64_t total, uint32_t elapsedMs);
 
+// A transfer whose size is not known until it ends (a file the calculator
+// sends, a Pakett): the bytes so far and the rate, never a guessed total.
+// Calls event with kind 2 and max kUnknownTotal, which shows a busy bar.
+inline constexpr int kUnknownTotal = -1;
+void ReportProgressSoFar(int64_t done, uint32_t startTick, const TProgressEvent& event);
+std::string ProgressSoFarText(int64_t done, uint32_t elapsedMs);
+
 [[noreturn]] void RaiseError(const std::string& text);  // throws Error("Error(" + text + ")")
 [[noreturn]] void FatalLinkError();  // closes the send file, throws ConnectionErrorText
 

@@ -100,7 +100,8 @@ int ReadUsb(TPortRec& port, ByteString& buf, int timeoutMs) {
       for (;;) {
         if (ui.IsUiThread())
           ui.ProcessMessages();
-        FetchUsbInput(port);
+        // A read of what has arrived takes only a chunk that is there.
+        FetchUsbInput(port, timeoutMs > 0);
         if (port.RxCount > 0) {
           port.IdleSince = 0;
         } else {

@@ -55,7 +55,7 @@ void TSafeRdThread::Execute() {
   }
 }
 
-void FetchUsbInput(TPortRec& port) {
+void FetchUsbInput(TPortRec& port, bool wait) {
   if (!port.Reader) {
     port.Reader = std::make_shared<UsbReaderState>();
     port.Reader->thread = std::make_unique<TSafeRdThread>(port.Usb, *port.Reader);
@@ -70,7 +70,8 @@ void FetchUsbInput(TPortRec& port) {
   reader.requestPending = true;
   port.RxCount = 0;
   port.RxPos = 1;
-  if (reader.changed.wait_for(lock, milliseconds(kPollMs), [&] { return reader.dataReady; })) {
+  const milliseconds patience(wait ? kPollMs : 0);
+  if (reader.changed.wait_for(lock, patience, [&] { return reader.dataReady; })) {
     reader.dataReady = false;
     reader.requestPending = false;
     std::memcpy(port.RxBuffer, reader.sharedBuffer, reader.sharedCount);

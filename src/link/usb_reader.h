@@ -42,9 +42,10 @@ class TSafeRdThread : public WorkerThread {
   uint8_t buffer_[64] = {};
 };
 
-// One attempt (at most 100 ms) to take a chunk from the reader into RxBuffer;
-// starts the reader on first use.
-void FetchUsbInput(TPortRec& port);
+// One attempt to take a chunk from the reader into RxBuffer: waiting at most
+// 100 ms for it, or without wait only one the reader already holds. Starts
+// the reader on first use.
+void FetchUsbInput(TPortRec& port, bool wait = true);
 
 // Ends the reader by its flag and waits for it; the pipes are interrupted so a
 // waiting read returns at once.

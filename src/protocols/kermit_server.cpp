@@ -2,9 +2,11 @@
 
 #include <filesystem>
 
+#include "protocols/kermit_texts.h"
 #include "protocols/kermit_timing.h"
 #include "support/files.h"
 #include "support/ticks.h"
+#include "support/trash.h"
 
 namespace tessel {
 
@@ -95,7 +97,10 @@ void TKermit::Run(const KermitActions& actions) {
         ShowStatus();
         break;
       case Kind::Progress:
-        ReportProgress(action.done, action.total, startTick_, StatusRelay());
+        if (action.total == kUnknownTotal)
+          ReportProgressSoFar(action.done, startTick_, StatusRelay());
+        else
+          ReportProgress(action.done, action.total, startTick_, StatusRelay());
         break;
       case Kind::Message:
         ReportStatus(action.text, kMessage);
@@ -103,8 +108,14 @@ void TKermit::Run(const KermitActions& actions) {
       case Kind::Ended:
         ReportStatus({}, kEnded);
         break;
+      case Kind::Sent:
+        Note({.kind = TransferNote::Kind::Sent,
+              .path = (std::filesystem::path(transferFolder_) / action.text).string(),
+              .bytes = static_cast<uint64_t>(action.total)});
+        break;
       case Kind::Checkpoint:
         if (Cancelled()) {
+          NoteUnfinished(kermit::kCancelledOnPc);
           Run(session_.Cancelled());
           return;
         }
@@ -135,12 +146,49 @@ void TKermit::Run(const KermitActions& actions) {
 }
 
 KermitActions TKermit::SaveFile(const KermitAction& save) {
+  const std::string path = JoinPath(transferFolder_, save.text);
   try {
-    SaveStringToFile(save.data, JoinPath(transferFolder_, save.text));
+    KeepOldCopy(path, save.data);
+    SaveStringToFile(save.data, path);
   } catch (const std::exception& e) {
+    NoteUnfinished(e.what());
     return session_.Saved(false, e.what());
   }
+  Note({.kind = TransferNote::Kind::Received, .path = path, .bytes = save.data.size()});
   return session_.Saved(true, {});
+}
+
+void TKermit::KeepOldCopy(const std::string& path, const ByteString& data) {
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(PathFromUtf8(path), ec))
+    return;
+  const uintmax_t size = std::filesystem::file_size(PathFromUtf8(path), ec);
+  if (!ec && size == data.size() && LoadFileToString(path) == data)
+    return;  // the same bytes again: nothing would be lost
+  if (!trashReplaced_.load()) {
+    Note({.kind = TransferNote::Kind::Replaced, .path = path});
+    return;
+  }
+  const TrashResult trashed = MoveIntoTrash(path);
+  if (trashed.moved)
+    Note({.kind = TransferNote::Kind::Trashed, .path = path, .detail = trashed.where});
+  else
+    Note({.kind = TransferNote::Kind::Replaced, .path = path, .detail = trashed.reason});
+}
+
+void TKermit::Note(TransferNote note) {
+  Synchronize([this, &note] {
+    if (OnNote)
+      OnNote(note);
+  });
+}
+
+void TKermit::NoteUnfinished(const std::string& why) {
+  const std::string path = JoinPath(transferFolder_, session_.FileName());
+  using Kind = TransferNote::Kind;
+  Note({.kind = session_.Sending() ? Kind::NotSent : Kind::NotReceived,
+        .path = path,
+        .detail = why});
 }
 
 KermitActions TKermit::LoadFile(const KermitAction& load) {
@@ -156,6 +204,8 @@ KermitActions TKermit::LoadFile(const KermitAction& load) {
 }
 
 void TKermit::ErrorPath(const std::string& message) {
+  if (!session_.Idle())
+    NoteUnfinished(message);
   // Drain first: on a serial port the drain purges the output queue too and
   // would swallow the N.
   ClearInput(Port());

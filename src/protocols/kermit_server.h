@@ -23,6 +23,7 @@
 #include "protocols/kermit_session.h"
 #include "protocols/status_dialog.h"
 #include "protocols/transfer_limits.h"
+#include "protocols/transfer_note.h"
 #include "protocols/transfer_thread.h"
 #include "support/ui_timer.h"
 
@@ -60,6 +61,13 @@ class TKermit final : public TransferThread {
   // Asks the user for a file to send the block way: the chosen path, or empty
   // when the user cancelled. Runs on the UI thread.
   FilePicker PickFile;
+  // What each transfer leaves on record: a file received or sent, the old
+  // copy of a file replaced, a transfer that failed. Runs on the UI thread.
+  TransferNoteSink OnNote;
+
+  // Whether the old copy of a file the calculator sends again goes to the
+  // trash before it is replaced (the default), or is replaced for good.
+  void SetTrashReplaced(bool trash) { trashReplaced_.store(trash); }
 
   static constexpr int IdleNoticeMs = 4000;
 
@@ -90,6 +98,11 @@ class TKermit final : public TransferThread {
   KermitActions SaveFile(const KermitAction& save);
   KermitActions LoadFile(const KermitAction& load);
   void ErrorPath(const std::string& message);
+  // Moves the old copy of path to the trash unless it holds just these bytes.
+  void KeepOldCopy(const std::string& path, const ByteString& data);
+  void Note(TransferNote note);
+  // The transfer in progress did not finish, for this reason.
+  void NoteUnfinished(const std::string& why);
 
   void SetBusy(bool busy);
   void BusyChanged();
@@ -104,6 +117,7 @@ class TKermit final : public TransferThread {
   mutable std::mutex folderMutex_;
   std::string folder_;
   std::atomic<uint64_t> maxFileBytes_{kMaxReceivedFileBytes};
+  std::atomic<bool> trashReplaced_{true};
 
   // Touched by the server thread only.
   KermitSession session_;

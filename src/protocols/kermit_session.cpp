@@ -1,5 +1,6 @@
 #include "protocols/kermit_session.h"
 
+#include "link/link_helpers.h"
 #include "protocols/kermit_names.h"
 #include "protocols/kermit_packet.h"
 #include "protocols/kermit_texts.h"
@@ -12,9 +13,6 @@ using Kind = KermitAction::Kind;
 
 // LEN must stay a printable character: 3 + 91 + 32 = 126.
 constexpr size_t kMaxNameInPacket = 91;
-// A received file's size is not known: the bar shows what came, and this much more.
-constexpr int64_t kUnknownRest = 96;
-
 }  // namespace
 
 void KermitSession::Reply(char type, std::string_view data) {
@@ -164,7 +162,7 @@ void KermitSession::OnFileHeader(const ByteString& data) {
   timeouts_ = 0;
   fileBuffer_.clear();
   Say(Kind::OpenStatus, kermit::kReceiving + name);
-  Progress(0, kUnknownRest);
+  Progress(0, kUnknownTotal);
 }
 
 void KermitSession::OnData(const ByteString& data) {
@@ -187,7 +185,7 @@ void KermitSession::OnData(const ByteString& data) {
     Reply('Y');
     fileBuffer_ += decoded;
     const auto n = static_cast<int64_t>(fileBuffer_.size());
-    Progress(n, n + kUnknownRest);
+    Progress(n, kUnknownTotal);
     Say(Kind::Checkpoint);
   } else if (seq_ == lastSeq_ % 64) {
     Reply('Y');  // a repeat: its data are already in
@@ -390,6 +388,7 @@ void KermitSession::SendNext() {
       nextType_ = 'B';
       packetData_.clear();
       sendState_ = 3;
+      out_.push_back({.kind = Kind::Sent, .text = fileName_, .total = fileSize});
       Say(Kind::Ended);
       break;
     default:

@@ -26,9 +26,10 @@ struct KermitAction {
     Busy,        // the server became busy (an activity notice)
     TakeFolder,  // the transfer's folder is the current one, from here to its end
     OpenStatus,  // text: the status dialog's caption ("Receiving NAME")
-    Progress,    // done of total bytes
+    Progress,    // done of total bytes; total kUnknownTotal while receiving
     Message,     // text: a status message (kind 0)
     Ended,       // the transfer has ended (kind 3, the dialog closes)
+    Sent,        // name, total: the calculator has taken the whole file
     Checkpoint,  // if the user has cancelled, run Cancelled()'s actions instead of the rest
     Save,        // name, data: write the file into the folder, then Saved()
     Load,        // name, total (the largest size taken): read it, then Loaded()
@@ -71,6 +72,9 @@ class KermitSession {
 
   // No transfer in progress.
   bool Idle() const { return mode_ == Mode::Idle; }
+  bool Sending() const { return mode_ == Mode::Sending; }
+  // The file being received or sent (the last one, once idle).
+  const std::string& FileName() const { return fileName_; }
   void SetMaxFileBytes(uint64_t bytes) { maxFileBytes_ = bytes; }
   uint64_t MaxFileBytes() const { return maxFileBytes_; }
 

@@ -29,6 +29,7 @@ inline constexpr const char* kReceivedTooLarge = " was refused and not saved: it
 inline constexpr const char* kTooLargeHint = ", far more than a calculator holds.";
 inline constexpr const char* kSaveFailedHint =
     "The file was not saved. Choose a folder you can write to and send it again.";
+inline constexpr const char* kCancelledOnPc = "cancelled on the PC";
 inline constexpr const char* kCalculatorEnded = "The calculator ended the transfer: ";
 
 }  // namespace tessel::kermit

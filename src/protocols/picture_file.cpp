@@ -5,11 +5,20 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdint>
+#include <ctime>
 
 #include "protocols/screen_bitmap.h"
 #include "support/files.h"
+#include "support/ticks.h"
 
 namespace tessel {
+
+std::string ScreenFileName() {
+  const std::tm local = LocalTimeNow();
+  char stamp[32];
+  std::strftime(stamp, sizeof stamp, "screen-%Y%m%d-%H%M%S", &local);
+  return std::string(stamp) + ".png";
+}
 namespace {
 
 void PutBigEndian(ByteString& out, uint32_t value) {

@@ -11,6 +11,9 @@ namespace tessel {
 
 ByteString EncodePng(const ScreenPicture& picture);
 
+// The name a screen received now is saved under: "screen-YYYYMMDD-HHMMSS.png".
+std::string ScreenFileName();
+
 // True for names ending in .png or .bmp (any case).
 bool IsPictureFileName(const std::string& fileName);
 

@@ -125,8 +125,7 @@ TYModemRX::BlockResult TYModemRX::ReceiveBlock(size_t n) {
     startTick_ = GetTickCount();
     started_ = true;
   }
-  ReportProgress(static_cast<int64_t>(data_.size()), static_cast<int64_t>(data_.size() + n),
-                 startTick_, StatusRelay());
+  ReportProgressSoFar(static_cast<int64_t>(data_.size()), startTick_, StatusRelay());
 
   ByteString body;
   body.reserve(bodySize);

@@ -11,6 +11,17 @@ uint32_t GetTickCount() {
   return static_cast<uint32_t>(ms);
 }
 
+std::tm LocalTimeNow() {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+#ifdef _WIN32
+  localtime_s(&local, &now);
+#else
+  localtime_r(&now, &local);
+#endif
+  return local;
+}
+
 void Delay(int milliseconds) {
   if (milliseconds > 0)
     std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));

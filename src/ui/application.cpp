@@ -1,7 +1,9 @@
 #include "ui/application.h"
 
+#ifndef _WIN32
 #include <sys/socket.h>
 #include <unistd.h>
+#endif
 #include <QApplication>
 #include <QIcon>
 #include <QLocale>
@@ -23,6 +25,7 @@
 namespace tessel {
 namespace {
 
+#ifndef _WIN32
 int signalPipe[2] = {-1, -1};
 
 void OnSignal(int) {
@@ -54,6 +57,12 @@ void CloseOnSignals(TFVelaDir& window) {
     window.CloseWithoutAsking();
   });
 }
+#else
+// A Windows program with a window gets no console signals; the session's end
+// comes as a logout (below).
+void CatchCloseSignals() {}
+void CloseOnSignals(TFVelaDir&) {}
+#endif
 
 // A desktop logout ends the program the same way: settings kept, no question.
 void CloseOnLogout(TFVelaDir& window) {

@@ -167,6 +167,7 @@ void TFCapture::Timer1Timer() {
       receiveThread_->Stop();
       stopNoticeShown_ = true;
       ShowState(text::kCaptureUnplugged);
+      Log(text::kCaptureUnplugged);
     } else {
       ShowState(text::kCaptureNoDevice);
     }
@@ -181,8 +182,10 @@ void TFCapture::Timer1Timer() {
   if (receiveThread_->Finished() && !stopNoticeShown_) {
     stopNoticeShown_ = true;
     const std::string failure = receiveThread_->FailureText();
-    ShowState(failure.empty() ? std::string(text::kCaptureUnplugged)
-                              : ErrorBoxText(failure) + text::kCaptureStopped);
+    const std::string line = failure.empty() ? std::string(text::kCaptureEnded)
+                                             : ErrorBoxText(failure) + text::kCaptureStopped;
+    ShowState(line);
+    Log(line);
   }
 }
 
@@ -190,6 +193,7 @@ void TFCapture::SetDump(const ByteString& dump) {
   dump_ = dump;
   UpdatePicture();
   ShowState(text::kCaptureReceived + QTime::currentTime().toString("HH:mm:ss").toStdString() + ".");
+  Log(text::kCaptureLogged);
 }
 
 void TFCapture::UpdatePicture() {
@@ -209,7 +213,8 @@ void TFCapture::btnSaveClick() {
   FileDialogRequest request;
   request.save = true;
   request.title = text::kSavePictureTitle;
-  request.proposed = lastFolder_.empty() ? QDir::homePath().toStdString() : lastFolder_;
+  const std::string folder = lastFolder_.empty() ? QDir::homePath().toStdString() : lastFolder_;
+  request.proposed = (std::filesystem::path(folder) / ScreenFileName()).string();
   request.filter = text::kPictureFilter;
   request.defaultSuffix = "bmp";
   const std::optional<std::string> chosen = AskFileName(this, request);
@@ -228,6 +233,7 @@ void TFCapture::btnSaveClick() {
     return;
   }
   ShowState(text::kPictureSaved + fileName);
+  Log(text::kPictureSaved + fileName);
 }
 
 void TFCapture::done(int result) {
@@ -260,6 +266,11 @@ void TFCapture::StopReceive() {
     return;
   thread->Stop();
   thread->WaitFor();
+}
+
+void TFCapture::Log(const std::string& line) {
+  if (OnLog)
+    OnLog(line);
 }
 
 void TFCapture::ShowState(const std::string& line) {

@@ -10,6 +10,7 @@
 #include <QDialog>
 #include <QImage>
 #include <QTimer>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -37,6 +38,8 @@ class TFCapture : public QDialog {
   void SetDump(const ByteString& dump);
   void UpdatePicture();
   void SaveSettings();
+  // Each screen received or saved and each receive that stopped, for the log.
+  std::function<void(const std::string& line)> OnLog;
 
   void Timer1Timer();
   void mnuCopyClick();
@@ -67,6 +70,7 @@ class TFCapture : public QDialog {
   void FormClose();
   void StopReceive();
   void ShowState(const std::string& line);
+  void Log(const std::string& line);
 
   TWindowPosSave WindowPosSave1;
   ByteString dump_;

@@ -4,12 +4,14 @@
 #include <QCoreApplication>
 #include <QStringList>
 
+#include "controller/controller_texts.h"
 #include "link/link_helpers.h"
 #include "support/ticks.h"
 #include "ui/log_form.h"
 #include "ui/main_window.h"
 #include "ui/message_box.h"
 #include "ui/status_form.h"
+#include "ui/transfer_texts.h"
 #include "ui/ui_texts.h"
 
 namespace tessel {
@@ -124,6 +126,9 @@ void TFVelaDir::ShowWatchReport(const WatchReport& report) {
       kermitBusy_ = false;
       return;
     case Kind::Connected:
+      LogLine(text::kDeviceConnectedOn + server_->PortName());
+      lastPollError_.clear();
+      return;
     case Kind::SerialBack:
       lastPollError_.clear();
       return;
@@ -132,7 +137,7 @@ void TFVelaDir::ShowWatchReport(const WatchReport& report) {
     return;
   if (line != lastPollError_) {
     lastPollError_ = line;
-    logForm_.AddLine(line);
+    LogLine(line);
   }
   const bool retried = report.kind != Kind::Unplugged && report.kind != Kind::WaitingUsb;
   ShowStatusText(retried ? line + text::kPollConnectFailed : line);
@@ -147,7 +152,9 @@ void TFVelaDir::ShowCaptureFromPoll() {
     return;
   }
   // The Kermit server has already read the dump's first byte.
+  ShowStatusText(text::kCaptureHoldsLink);
   CaptureWindow.ShowCapture(connectionName_, ByteString(1, '\x80'));
+  ShowStatusText({});
 }
 
 }  // namespace tessel

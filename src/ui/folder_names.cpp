@@ -3,15 +3,14 @@
 #include <fcntl.h>
 #include <stdio.h>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
-#include <QStandardPaths>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <system_error>
 
 #include "support/error.h"
+#include "support/trash.h"
 #include "ui/folder_texts.h"
 
 namespace tessel {
@@ -128,37 +127,12 @@ std::string DeleteRefusal(const std::string& path) {
 void MoveToTrash(const std::string& path) {
   if (const std::string refusal = DeleteRefusal(path); !refusal.empty())
     throw Error(refusal);
-  const QString clean = QDir::cleanPath(QString::fromStdString(path));
-  if (!Exists(fs::path(clean.toStdString())))
-    throw Error(Fill(text::kNoLongerExists, clean.toStdString()));
-#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
-  // Some Qt versions, finding no trash folder, "trash" into the current folder and report
-  // success: make sure the home trash is there before, and check where the item went after.
-  const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
-  if (data.isEmpty() || !QDir().mkpath(data + "/Trash"))
-    throw Error(Fill(text::kTrashFailed, clean.toStdString(),
-                     "the trash folder " + (data + "/Trash").toStdString() + " cannot be made"));
-#endif
-  QFile item(clean);
-  if (!item.moveToTrash()) {
-    QString reason = item.errorString();
-    if (reason.isEmpty() || reason == QLatin1String("Unknown error"))
-      reason = QStringLiteral("no trash could be found or made for it");
-    throw Error(Fill(text::kTrashFailed, clean.toStdString(), reason.toStdString()));
-  }
-#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
-  const QFileInfo moved(item.fileName());
-  const QString trash = QFileInfo(moved.path()).path();
-  if (QFileInfo(moved.path()).fileName() != QLatin1String("files") ||
-      (!QFileInfo(trash).fileName().contains(QLatin1String("Trash")) &&
-       !QFileInfo(QFileInfo(trash).path()).fileName().startsWith(QLatin1String(".Trash")))) {
-    const bool back = QDir().rename(moved.filePath(), clean);
-    throw Error(
-        Fill(text::kTrashFailed, clean.toStdString(),
-             back ? "no trash folder could be used for it"
-                  : "it went to " + moved.filePath().toStdString() + " instead of a trash folder"));
-  }
-#endif
+  const std::string clean = QDir::cleanPath(QString::fromStdString(path)).toStdString();
+  if (!Exists(fs::path(clean)))
+    throw Error(Fill(text::kNoLongerExists, clean));
+  const TrashResult trashed = MoveIntoTrash(clean);
+  if (!trashed.moved)
+    throw Error(Fill(text::kTrashFailed, clean, trashed.reason));
 }
 
 }  // namespace tessel

@@ -58,6 +58,18 @@ HelpViewer::HelpViewer(QWidget* owner) : QWidget(owner, Qt::Window), owner_(owne
   setObjectName("HelpViewer");
   setWindowTitle(text::kHelpCaption);
   resize(640, 560);
+  // Esc, Ctrl+W and the platform's own close keys, each once (a key bound
+  // twice would close nothing).
+  QList<QKeySequence> closeKeys = {QKeySequence(Qt::Key_Escape), QKeySequence("Ctrl+W")};
+  for (const QKeySequence& keys : QKeySequence::keyBindings(QKeySequence::Close))
+    if (!closeKeys.contains(keys))
+      closeKeys.append(keys);
+  auto* closer = new QAction(this);
+  closer->setObjectName("actHelpClose");
+  closer->setShortcuts(closeKeys);
+  closer->setShortcutContext(Qt::WindowShortcut);
+  connect(closer, &QAction::triggered, this, &QWidget::close);
+  addAction(closer);
   Root = FindHelpRoot();
   Language = UserHelpLanguage();
 

@@ -6,8 +6,10 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTime>
 #include <QVBoxLayout>
 
+#include "controller/console_status_dialog.h"
 #include "ui/message_box.h"
 #include "ui/ui_texts.h"
 
@@ -76,7 +78,12 @@ TFLogForm::TFLogForm(QWidget* parent) : QDialog(parent), WindowPosSave1(this) {
 }
 
 void TFLogForm::AddLine(const std::string& text) {
-  Memo1->appendPlainText(QString::fromStdString(DisplayText(text)));
+  if (text.empty()) {
+    Memo1->appendPlainText({});  // the end of a transfer
+    return;
+  }
+  Memo1->appendPlainText(QTime::currentTime().toString("HH:mm:ss") + "  " +
+                         QString::fromStdString(OneLine(text)));
 }
 
 void TFLogForm::ShowLog() {

@@ -1,6 +1,8 @@
 #pragma once
-// The log window: every status text the status dialogs show, one line each.
-// Created at start, hidden until the user unlocks it; closing only hides it.
+// The log window: every status text the status dialogs show, and what
+// happened to the connection, each file, each screen and each failure; one
+// line each with its time. Created at start, hidden until the user unlocks
+// it; closing only hides it.
 //
 // Threads: the UI thread only.
 
@@ -20,6 +22,7 @@ class TFLogForm : public QDialog {
  public:
   explicit TFLogForm(QWidget* parent = nullptr);
 
+  // "14:02:07  text" on one line; an empty text adds an empty line.
   void AddLine(const std::string& text);
   // Shows it (restored to its normal size) with the keyboard focus.
   void ShowLog();

@@ -105,6 +105,7 @@ TFVelaDir::TFVelaDir(TFCmStatus& statusDialog, TFLogForm& logForm, TFAboutForm& 
     ShowStatusText(line);
   };
   server_->FrontEnd.SetBusy = [this](bool busy) { SetBusy(busy); };
+  server_->SetNoteHandler([this](const TransferNote& note) { LogLine(NoteText(note)); });
 
   lblPrompt->setText(QString::fromStdString(DisplayText(text::kDisconnectedPrompt)));
   Animate2->hide();
@@ -181,6 +182,10 @@ void TFVelaDir::SetBusy(bool busy) {
 void TFVelaDir::ShowStatusText(const std::string& line) {
   StatusText->setText(QString::fromStdString(DisplayText(line)));
   QCoreApplication::processEvents();
+}
+
+void TFVelaDir::LogLine(const std::string& line) {
+  logForm_.AddLine(line);
 }
 
 void TFVelaDir::SetDisplayState(int state) {

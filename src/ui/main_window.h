@@ -61,6 +61,8 @@ class TFVelaDir : public QMainWindow {
   // Operations other windows and the controller call.
   void SetBusy(bool busy);
   void ShowStatusText(const std::string& text);
+  // One line in the log window, with its time.
+  void LogLine(const std::string& line);
   void SetDisplayState(int state);
   void ApplyDisplayState();
   void RequestCapture() { CaptureRequested.store(true); }

@@ -8,6 +8,7 @@
 #include <QStyle>
 #include <algorithm>
 
+#include "link/link_helpers.h"
 #include "ui/log_form.h"
 #include "ui/message_box.h"
 #include "ui/ui_texts.h"
@@ -77,14 +78,19 @@ void TFCmStatus::Start(const std::string& caption, bool showCancel) {
 void TFCmStatus::UpdateProgress(const std::string& text, int kind, int position, int max, int) {
   if (!Visible())
     return;
-  if (log_)
+  // Progress would bury the log: each file leaves its own line when it ends.
+  if (log_ && kind != kProgress)
     log_->AddLine(text);
   Label1->setText(QString::fromStdString(DisplayText(text)));
   switch (kind) {
     case 2:
-      // A maximum of 0 would turn the bar into a busy indicator.
-      ProgressBar2->setMaximum(std::max(max, 1));
-      ProgressBar2->setValue(std::clamp(position, 0, std::max(max, 1)));
+      if (max == kUnknownTotal) {
+        ProgressBar2->setRange(0, 0);  // busy: how much is still to come is not known
+      } else {
+        // Any other maximum below 1 would also turn the bar busy.
+        ProgressBar2->setMaximum(std::max(max, 1));
+        ProgressBar2->setValue(std::clamp(position, 0, std::max(max, 1)));
+      }
       QCoreApplication::processEvents();
       break;
     case 3:

@@ -38,7 +38,15 @@ inline constexpr const char* kSaveButton = "Save";
 inline constexpr const char* kCloseButton = "Close";
 inline constexpr const char* kSavePictureTitle = "Save Screen Capture";
 inline constexpr const char* kPictureFilter = "Bitmaps (*.bmp);;PNG pictures (*.png)";
-inline constexpr const char* kCaptureWaiting = "Waiting for a screen from the calculator.";
+inline constexpr const char* kCaptureWaiting =
+    "Waiting for a screen (ON and 1 on the calculator). Close this window so the calculator can "
+    "send files.";
+inline constexpr const char* kCaptureLogged = "Screen received from the calculator";
+inline constexpr const char* kCaptureEnded =
+    "The screen receive has stopped: close and reopen this window to wait for another.";
+inline constexpr const char* kCaptureHoldsLink =
+    "Screen Capture is open: the calculator can send its screen, but no files until it is "
+    "closed.";
 inline constexpr const char* kCaptureReceived = "Screen received at ";
 inline constexpr const char* kCaptureNoDevice =
     "The calculator is not connected: plug it in to receive its screen.";

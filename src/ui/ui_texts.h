@@ -41,7 +41,7 @@ inline constexpr const char* kFolderMissingStart = "Error, the folder ";
 inline constexpr const char* kFolderMissingEnd = "\" does not exist.";
 
 inline constexpr const char* kStatusCancel = "Cancel";
-inline constexpr const char* kLogCaption = "Log Form";
+inline constexpr const char* kLogCaption = "Tessel — Log";
 inline constexpr const char* kClearLog = "Clear Log";
 inline constexpr const char* kOk = "OK";
 inline constexpr const char* kUndo = "Undo";

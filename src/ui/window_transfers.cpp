@@ -102,8 +102,10 @@ void WindowTransfers::DoRcveByWire(bool ask) {
     QCoreApplication::processEvents();
     if (!server.ReceiveByWire(text::kRcveCaption)) {
       const std::string& why = server.LastFailure();
-      window_.ShowStatusText(std::string(text::kRcveFailed) + (why.empty() ? "." : ": " + why) +
-                             text::kRcveFailedHint);
+      const std::string line =
+          std::string(text::kRcveFailed) + (why.empty() ? "." : ": " + why) + text::kRcveFailedHint;
+      window_.ShowStatusText(line);
+      window_.LogLine(line);
       return;
     }
   }
@@ -132,9 +134,12 @@ void WindowTransfers::SavePakett(const ByteString& data, const std::string& fold
       continue;
     }
     window_.ShowStatusText(text::kRcveSaved + *chosen);
+    window_.LogLine(
+        NoteText({.kind = TransferNote::Kind::Received, .path = *chosen, .bytes = data.size()}));
     return;
   }
   window_.ShowStatusText(text::kRcveDropped);
+  window_.LogLine(text::kRcveDropped);
 }
 
 void WindowTransfers::DownloadCalculatorROM1Click() {
@@ -153,11 +158,18 @@ void WindowTransfers::DownloadCalculatorROM1Click() {
   TXModemServer& server = window_.Server();
   if (!server.OpenForRom(window_.ConnectionName()) || window_.Closing())
     return;
-  if (server.DownloadRom(image))
+  if (server.DownloadRom(image)) {
+    std::error_code ec;
+    const uintmax_t size = std::filesystem::file_size(image, ec);
+    window_.LogLine(NoteText({.kind = TransferNote::Kind::Sent,
+                              .path = image,
+                              .bytes = ec ? 0 : static_cast<uint64_t>(size)}));
     return;
+  }
   std::string message = FormatText(text::kDownloadFailed, image);
   if (!server.LastFailure().empty())
     message += "\r\n" + server.LastFailure();
+  window_.LogLine(message);
   ShowMessageBox(&window_, text::kDownloadErrorCaption, message);
 }
 
@@ -179,12 +191,15 @@ void WindowTransfers::mnuCaptureScreenClick() {
   window_.Server().StopKermitServer();
   if (window_.Closing())
     return;
+  window_.ShowStatusText(text::kCaptureHoldsLink);
   window_.CaptureWindow.ShowCapture(window_.ConnectionName(), {});
+  window_.ShowStatusText({});
 }
 
 void WindowTransfers::MakeCaptureWindow() {
   capture_ = new TFCapture(&window_);
   TFCapture* capture = capture_;
+  capture->OnLog = [this](const std::string& line) { window_.LogLine(line); };
   window_.CaptureWindow.Visible = [capture] { return capture->isVisible(); };
   window_.CaptureWindow.ShowCapture = [capture](const std::string& name, const ByteString& data) {
     capture->ShowCapture(name, data);

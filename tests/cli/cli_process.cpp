@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
 
 namespace tessel::testing {
 namespace {
@@ -21,8 +22,14 @@ std::vector<std::string> TesselCli(const std::vector<std::string>& args) {
 
 }  // namespace
 
+// A file replaced goes to the trash under XDG_DATA_HOME: beside the test's
+// other folders.
 CliProcess::CliProcess(const std::vector<std::string>& args, const std::string& usbRoot)
-    : CliProcess(TesselCli(args), std::vector<std::string>{"TESSEL_USB_ROOT=" + usbRoot}) {}
+    : CliProcess(TesselCli(args),
+                 std::vector<std::string>{
+                     "TESSEL_USB_ROOT=" + usbRoot,
+                     "XDG_DATA_HOME=" +
+                         (std::filesystem::path(usbRoot).parent_path() / "data").string()}) {}
 
 CliProcess::CliProcess(const std::vector<std::string>& command,
                        const std::vector<std::string>& environment) {

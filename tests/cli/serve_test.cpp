@@ -56,6 +56,44 @@ TEST_P(ServeTest, FilesBothWaysAndAScreen) {
   EXPECT_NE(serve->Out().find("bytes"), std::string::npos);  // progress lines
 }
 
+// A file sent again replaces the old copy, which goes to the trash unless
+// --no-trash; each file received is a line naming its size and path.
+TEST_F(CliTest, AFileSentAgainKeepsTheOldCopyInTheTrashUnlessTurnedOff) {
+  const std::string trash = dir / "data/Trash/files";
+  WriteFile(calcDir() + "/NOTES.TXT", "new notes");
+  struct Case {
+    std::vector<std::string> extra;
+    const char* kept;  // in the trash afterwards, or null
+  } cases[] = {{{}, "old notes"}, {{"--no-trash"}, nullptr}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.extra.empty() ? "trash" : "no trash");
+    std::filesystem::remove_all(dir / "data");
+    WriteFile(pc() + "/NOTES.TXT", "old notes");
+    calc.reset();
+    const std::string port = Attach(Wire::Usb);
+    std::vector<std::string> args = {"serve", "--port", port, "--folder", pc(), "--once"};
+    args.insert(args.end(), c.extra.begin(), c.extra.end());
+    auto serve = Run(args);
+    calc->Start({sim::Action::SendFiles({calcDir() + "/NOTES.TXT"})});
+    ASSERT_TRUE(calc->WaitFor(30000));
+    EXPECT_EQ(serve->Wait(20000), 0) << serve->Err();
+    EXPECT_EQ(ReadFile(pc() + "/NOTES.TXT"), "new notes");
+    EXPECT_NE(serve->Out().find("Received NOTES.TXT, 9 bytes, into " + pc()), std::string::npos)
+        << serve->Out();
+    if (c.kept) {
+      EXPECT_EQ(ReadFile(trash + "/NOTES.TXT"), c.kept);
+      EXPECT_NE(serve->Out().find("The old copy of " + pc() + "/NOTES.TXT was moved to the trash"),
+                std::string::npos)
+          << serve->Out();
+    } else {
+      EXPECT_FALSE(std::filesystem::exists(trash + "/NOTES.TXT"));
+      EXPECT_NE(serve->Out().find("The old copy of " + pc() + "/NOTES.TXT was replaced."),
+                std::string::npos)
+          << serve->Out();
+    }
+  }
+}
+
 // On USB the calculator can only send once the kit has opened the device:
 // a screen sent at once is the first thing on the link, and the opening must
 // not take it for stale bytes to drain.

@@ -28,9 +28,12 @@ TEST_F(KermitServerTest, ReceivesAFile) {
   EXPECT_FALSE(dialog.Visible());  // closed at Z
   auto calls = dialog.Calls();
   ASSERT_GE(calls.size(), 4u);
-  EXPECT_EQ(calls[0].text, "0/96 bytes\r\n(0%)\r\n0 bytes/s");
+  // The size of a file being received is not known: no total, no percentage.
+  EXPECT_EQ(calls[0].text, "0 bytes\r\n0 bytes/s");
+  EXPECT_EQ(calls[0].max, kUnknownTotal);
   EXPECT_EQ(calls[2].position, 5);
-  EXPECT_EQ(calls[2].max, 5 + 96);
+  EXPECT_EQ(calls[2].max, kUnknownTotal);
+  EXPECT_EQ(calls[2].text.rfind("5 bytes\r\n", 0), 0u) << calls[2].text;
   EXPECT_EQ(calls.back().kind, 3);
 }
 

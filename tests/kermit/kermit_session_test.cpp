@@ -36,6 +36,8 @@ std::string Show(const KermitAction& a) {
       return "Message:" + a.text;
     case Kind::Ended:
       return "Ended";
+    case Kind::Sent:
+      return "Sent:" + a.text + "," + std::to_string(a.total);
     case Kind::Checkpoint:
       return "Check";
     case Kind::Save:
@@ -153,14 +155,14 @@ KermitSession Play(const std::vector<Step>& steps, uint64_t maxFileBytes = kMaxR
 }
 
 const std::string kInit = "Y0:~* @-#Y1";
-const Shown kFileStart = {"Busy", "Y1", "Folder", "Status:Receiving A", "Progress:0/96"};
+const Shown kFileStart = {"Busy", "Y1", "Folder", "Status:Receiving A", "Progress:0/-1"};
 
 TEST(KermitSession, ReceivesAFile) {
   KermitSession s = Play({
       {P('S', 0, "~* @-#Y3"), {kInit}},
       {P('F', 1, "A"), kFileStart},
-      {P('D', 2, "ab#J"), {"Y2", "Progress:3/99", "Check"}},
-      {P('D', 3, "##c"), {"Y3", "Progress:5/101", "Check"}},
+      {P('D', 2, "ab#J"), {"Y2", "Progress:3/-1", "Check"}},
+      {P('D', 3, "##c"), {"Y3", "Progress:5/-1", "Check"}},
       {P('Z', 4), {"Save:A=ab\n#c"}},
       {kSaved, {"Ended", "Y4"}},
       {P('B', 5), {"Y5"}},
@@ -175,25 +177,25 @@ TEST(KermitSession, ReceiveAnswers) {
   } cases[] = {
       {"a repeated D is acknowledged and not stored twice; one ahead gets N",
        {{P('F', 1, "A"), kFileStart},
-        {P('D', 2, "one"), {"Y2", "Progress:3/99", "Check"}},
+        {P('D', 2, "one"), {"Y2", "Progress:3/-1", "Check"}},
         {P('D', 2, "one"), {"Y2"}},
         {P('D', 4, "four"), {"N4"}},
-        {P('D', 3, "two"), {"Y3", "Progress:6/102", "Check"}},
+        {P('D', 3, "two"), {"Y3", "Progress:6/-1", "Check"}},
         {P('Z', 4), {"Save:A=onetwo"}}}},
       {"numbers wrap after 63",
-       {{P('F', 62, "A"), {"Busy", "Y62", "Folder", "Status:Receiving A", "Progress:0/96"}},
-        {P('D', 63, "x"), {"Y63", "Progress:1/97", "Check"}},
-        {P('D', 0, "y"), {"Y0", "Progress:2/98", "Check"}},
+       {{P('F', 62, "A"), {"Busy", "Y62", "Folder", "Status:Receiving A", "Progress:0/-1"}},
+        {P('D', 63, "x"), {"Y63", "Progress:1/-1", "Check"}},
+        {P('D', 0, "y"), {"Y0", "Progress:2/-1", "Check"}},
         {P('Z', 1), {"Save:A=xy"}}}},
       {"a second F starts over",
        {{P('F', 1, "A"), kFileStart},
-        {P('D', 2, "lost"), {"Y2", "Progress:4/100", "Check"}},
-        {P('F', 3, "B"), {"Busy", "Y3", "Folder", "Status:Receiving B", "Progress:0/96"}},
-        {P('D', 4, "kept"), {"Y4", "Progress:4/100", "Check"}},
+        {P('D', 2, "lost"), {"Y2", "Progress:4/-1", "Check"}},
+        {P('F', 3, "B"), {"Busy", "Y3", "Folder", "Status:Receiving B", "Progress:0/-1"}},
+        {P('D', 4, "kept"), {"Y4", "Progress:4/-1", "Check"}},
         {P('Z', 5), {"Save:B=kept"}}}},
       {"a Z carrying D discards the file",
        {{P('F', 1, "A"), kFileStart},
-        {P('D', 2, "part"), {"Y2", "Progress:4/100", "Check"}},
+        {P('D', 2, "part"), {"Y2", "Progress:4/-1", "Check"}},
         {P('Z', 3, "D"), {"Ended", "Y3"}},
         {P('Z', 3), {"E3:Transfer not in progress"}}}},
       {"the repeat of a saved file's Z gets Y again, another Z gets E",
@@ -217,7 +219,7 @@ TEST(KermitSession, ReceiveAnswers) {
         {P('B', 2), {"Y2"}}}},
       {"the user's cancel: E, and the file is let go",
        {{P('F', 1, "A"), kFileStart},
-        {P('D', 2, "x"), {"Y2", "Progress:1/97", "Check"}},
+        {P('D', 2, "x"), {"Y2", "Progress:1/-1", "Check"}},
         {kCancel, {"E2:Canceled by PC"}},
         {P('D', 3, "y"), {"E3:Transfer not in progress"}},
         {P('Z', 4), {"E4:Transfer not in progress"}}}},
@@ -253,16 +255,16 @@ TEST(KermitSession, NamesAndBounds) {
         {P('R', 0, "a#A"), {"Busy", "E0:Invalid file name"}},
         {P('R', 0, std::string(92, 'n')), {"Busy", "E0:File name too long"}},
         {P('F', 1, "../../x/C:evil"),
-         {"Busy", "Y1", "Folder", "Status:Receiving evil", "Progress:0/96"}}}},
+         {"Busy", "Y1", "Folder", "Status:Receiving evil", "Progress:0/-1"}}}},
       {"names are decoded, and encoded in a send",
-       {{P('F', 1, "A##B"), {"Busy", "Y1", "Folder", "Status:Receiving A#B", "Progress:0/96"}},
+       {{P('F', 1, "A##B"), {"Busy", "Y1", "Folder", "Status:Receiving A#B", "Progress:0/-1"}},
         {P('Z', 2), {"Save:A#B="}},
         {kSaved, {"Ended", "Y2"}},
         {P('R', 0, "C##D"), {"Busy", "Folder", "Load:C#D<=67108864"}},
         {Loaded("z"), {"Status:Sending C#D", "Progress:0/1", "S0:~* @-#Y1"}},
         {P('Y', 0), {"Pause:200", "F1:C##D"}}}},
       {"names a Windows folder cannot hold are kept under one it can",
-       {{P('F', 1, "CON"), {"Busy", "Y1", "Folder", "Status:Receiving CON_", "Progress:0/96"}},
+       {{P('F', 1, "CON"), {"Busy", "Y1", "Folder", "Status:Receiving CON_", "Progress:0/-1"}},
         {P('Z', 2), {"Save:CON_="}},
         {kSaved, {"Ended", "Y2"}},
         {P('R', 0, "aux.txt"), {"Busy", "Folder", "Load:aux_.txt<=67108864"}},
@@ -274,7 +276,7 @@ TEST(KermitSession, NamesAndBounds) {
         {P('R', 0, "GONE"), {"Busy", "Folder", "Load:GONE<=100"}},
         {kMissing, {"E0:File does not exist"}},
         {P('F', 1, "A"), kFileStart},
-        {P('D', 2, std::string(60, 'a')), {"Y2", "Progress:60/156", "Check"}},
+        {P('D', 2, std::string(60, 'a')), {"Y2", "Progress:60/-1", "Check"}},
         {P('D', 3, std::string(41, 'b')),
          {"E3:File too large",
           "Message:A was refused and not saved: it is larger than 100 bytes, far more than a "
@@ -298,7 +300,7 @@ TEST(KermitSession, SendsAFile) {
       {P('Y', 0), {}},                                   // late: does not move the send on
       {P('Y', 1), {"Progress:3/3", "Check", "D2:abc"}},  // after encoding
       {P('N', 3), {"Progress:3/3", "Check", "Z3"}},      // an N for the next acknowledges
-      {P('Y', 3), {"Ended", "B4"}},
+      {P('Y', 3), {"Sent:X,3", "Ended", "B4"}},
       {P('Y', 4), {"Ended"}},
   });
   EXPECT_TRUE(s.Idle());
@@ -331,7 +333,7 @@ TEST(KermitSession, SendEnds) {
 TEST(KermitSession, TimeOuts) {
   std::vector<Step> steps = {{kTimeout, {}},  // idle: nothing to say
                              {P('F', 1, "A"), kFileStart},
-                             {P('D', 2, "x"), {"Y2", "Progress:1/97", "Check"}}};
+                             {P('D', 2, "x"), {"Y2", "Progress:1/-1", "Check"}}};
   for (int n = 1; n < kermit::kGiveUpTimeouts; ++n) steps.push_back({kTimeout, {"Resend"}});
   steps.push_back({kTimeout,
                    {"Message:Transfer timed out\r\nA was not saved: the calculator stopped "
@@ -344,7 +346,7 @@ TEST(KermitSession, TimeOuts) {
   // A packet in between starts the count again.
   std::vector<Step> reset = {{P('F', 1, "A"), kFileStart}};
   for (int n = 1; n < kermit::kGiveUpTimeouts; ++n) reset.push_back({kTimeout, {"Resend"}});
-  reset.push_back({P('D', 2, "x"), {"Y2", "Progress:1/97", "Check"}});
+  reset.push_back({P('D', 2, "x"), {"Y2", "Progress:1/-1", "Check"}});
   reset.push_back({kTimeout, {"Resend"}});
   Play(reset);
 }
@@ -354,7 +356,7 @@ TEST(KermitSession, TimeOuts) {
 // Either counts towards giving up.
 TEST(KermitSession, DamagedPackets) {
   std::vector<Step> steps = {{kDamaged, {}},     {P('F', 1, "A"), kFileStart},
-                             {kDamaged, {"N2"}}, {P('D', 2, "x"), {"Y2", "Progress:1/97", "Check"}},
+                             {kDamaged, {"N2"}}, {P('D', 2, "x"), {"Y2", "Progress:1/-1", "Check"}},
                              {kDamaged, {"N3"}}, {kTimeout, {"Resend"}}};
   for (int n = 3; n < kermit::kGiveUpTimeouts; ++n) steps.push_back({kDamaged, {"N3"}});
   steps.push_back({kDamaged,

@@ -8,6 +8,7 @@
 #include <cstdio>
 
 #include "link_test_util.h"
+#include "support/ticks.h"
 #include "testlib/temp_dir.h"
 
 namespace tessel {
@@ -33,6 +34,35 @@ TEST(ProgressText, ChoosesItsFormByRate) {
     EXPECT_EQ(ProgressText(c.done, c.total, c.elapsedMs), c.text)
         << c.done << "/" << c.total << " in " << c.elapsedMs << " ms";
   }
+}
+
+// Where the total is not known, only what is known: no total, no percentage.
+TEST(ProgressSoFarText, BytesSoFarAndTheRateByRate) {
+  struct Case {
+    int64_t done;
+    uint32_t elapsedMs;
+    const char* text;
+  } cases[] = {
+      {0, 0, "0 bytes\r\n0 bytes/s"},
+      {12, 999, "12 bytes\r\n12 bytes/s"},
+      {204800, 3999, "200 Kbytes\r\n50 Kbytes/s"},
+      {10239, 999, "10239 bytes\r\n10239 bytes/s"},
+      {10240, 999, "10 Kbytes\r\n10 Kbytes/s"},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(ProgressSoFarText(c.done, c.elapsedMs), c.text) << c.done << " in " << c.elapsedMs;
+}
+
+TEST(ReportProgressSoFar, CallsTheEventWithAnUnknownTotal) {
+  int position = -1, max = 0, kind = -1;
+  ReportProgressSoFar(300, GetTickCount(), [&](const std::string&, int k, int p, int m, int) {
+    kind = k;
+    position = p;
+    max = m;
+  });
+  EXPECT_EQ(kind, kProgress);
+  EXPECT_EQ(position, 300);
+  EXPECT_EQ(max, kUnknownTotal);
 }
 
 TEST(ReportProgress, CallsTheEventOnceWithKindTwoAndNeverForNoTotal) {

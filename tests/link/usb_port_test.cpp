@@ -100,6 +100,27 @@ TEST_F(UsbPort, SilentReadEndsAfterASecondEveryTime) {
   }
 }
 
+// A read of what has arrived (no wait) is how the protocols look for a byte
+// right behind a block or packet: on USB it must not wait for the reader's
+// next chunk, which once cost a tenth of a second for every XModem block.
+TEST_F(UsbPort, AReadOfWhatHasArrivedDoesNotWait) {
+  ByteString buf(1, '\0');
+  for (int round = 0; round < 3; ++round) {
+    SCOPED_TRACE(round);
+    Stopwatch watch;
+    EXPECT_EQ(ReadPort(port.rec, buf, 0), 0);
+    EXPECT_LT(watch.Ms(), 60);
+  }
+  calculator.Send("ab");
+  Stopwatch watch;
+  int got = 0;
+  while (got == 0 && watch.Ms() < 2000) got = ReadPort(port.rec, buf, 0);
+  ASSERT_EQ(got, 1);
+  EXPECT_EQ(buf, "a");
+  EXPECT_EQ(ReadPort(port.rec, buf, 0), 1);
+  EXPECT_EQ(buf, "b");
+}
+
 TEST_F(UsbPort, IdlePeriodCarriesOverIntoTheNextRead) {
   port.rec.IdleSince = 0;
   ByteString buf(1, '\0');

@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <fstream>
 #include <regex>
+#include <set>
 
 #include "sim/virtual_calculator.h"
 #include "support/files.h"
@@ -76,6 +77,14 @@ TEST_F(CalculatorTest, ServesTheCalculatorFromPlugInToUnplug) {
   EXPECT_FALSE(w.lblPrompt->isVisible());
   EXPECT_TRUE(w.StatusText->text().contains("Device connected on RIRAR7+"));
 
+  // The bar of each transfer, looked at whenever a status call lets events through.
+  std::set<std::pair<std::string, int>> bars;  // caption, bar maximum (0: busy)
+  QTimer sampler;
+  QObject::connect(&sampler, &QTimer::timeout, [&] {
+    if (status.isVisible() && !status.Label1->text().isEmpty())
+      bars.insert({status.windowTitle().toStdString(), status.ProgressBar2->maximum()});
+  });
+  sampler.start(0);
   calc->Start(
       {sim::Action::SendFiles({notes}), sim::Action::GetFile("DEMO.PRG", calcSide.string())});
   bool sawBusy = false;
@@ -87,6 +96,10 @@ TEST_F(CalculatorTest, ServesTheCalculatorFromPlugInToUnplug) {
       30000));
   EXPECT_TRUE(calc->result().success) << calc->result().summary;
   EXPECT_TRUE(sawBusy);
+  sampler.stop();
+  // Receiving, the size is not known: a busy bar only. Sending, a share of the file's size.
+  EXPECT_EQ(bars, (std::set<std::pair<std::string, int>>{{"Receiving NOTES.TXT", 0},
+                                                         {"Sending DEMO.PRG", 28}}));
   EXPECT_EQ(LoadFileToString((lab / "NOTES.TXT").string()), "Notes from the calculator\r\n");
   EXPECT_EQ(LoadFileToString((calcSide / "DEMO.PRG").string()), "a program for the calculator");
 
@@ -94,16 +107,15 @@ TEST_F(CalculatorTest, ServesTheCalculatorFromPlugInToUnplug) {
   EXPECT_EQ(captions, (std::vector<std::string>{"Receiving NOTES.TXT", "Sending DEMO.PRG"}));
   EXPECT_TRUE(WaitUntil([&] { return !status.isVisible(); }, 2000));
   EXPECT_TRUE(status.Label1->text().isEmpty());
-  // Its texts went to the log, a line each, the end of a transfer an empty line. The send
-  // reports its end twice (the file sent, then the Z chosen); it waits 200 ms before its F, so
-  // its rate is in bytes/s. A receive at 10 Kbytes/s or more is counted in Kbytes.
+  // The log has a line for the connection and for each file, the end of a transfer an
+  // empty line; progress stays out of it.
   const std::string logText = log.Memo1->toPlainText().toStdString();
-  const std::regex expected(
-      "0/96 bytes\n\\(0%\\)\n0 bytes/s\n"
-      "(27/123 bytes\n\\(21%\\)\n\\d+ bytes/s|0/0 Kbytes\n\\(21%\\)\n\\d+ Kbytes/s)\n"
-      "\n"
-      "0/28 bytes\n\\(0%\\)\n0 bytes/s\n"
-      "(28/28 bytes\n\\(100%\\)\n\\d+ bytes/s\n){2}");
+  const std::string at = "\\d\\d:\\d\\d:\\d\\d  ";
+  const std::string folder =
+      std::regex_replace(lab.string(), std::regex(R"([.^$|()\[\]{}*+?\\])"), R"(\$&)");
+  const std::regex expected(at + "Device connected on RIRAR7\\+\n" +                             //
+                            at + "Received NOTES.TXT, 27 bytes, into " + folder + "\n" + "\n" +  //
+                            at + "Sent DEMO.PRG, 28 bytes, from " + folder + "\n");
   EXPECT_TRUE(std::regex_match(logText, expected)) << logText;
 
   EXPECT_EQ(w.RecentFolders()[0], lab.string());
@@ -245,8 +257,13 @@ TEST_F(CalculatorTest, CancelOnTheStatusDialogEndsTheTransfer) {
   Plug();
   ASSERT_TRUE(WaitUntil([&] { return w.DisplayState() == dsReady && w.Server().Kermit(); }, 3000));
   calc->Start({sim::Action::SendFiles({big})});
-  ASSERT_TRUE(
-      WaitUntil([&] { return status.isVisible() && status.ProgressBar2->value() > 0; }, 10000));
+  // Bytes have come: the text counts them (the bar is busy, the size not being known).
+  ASSERT_TRUE(WaitUntil(
+      [&] {
+        const QString shown = status.Label1->text();
+        return status.isVisible() && !shown.isEmpty() && !shown.startsWith("0 ");
+      },
+      10000));
   status.BitBtn1->click();
   ASSERT_TRUE(WaitUntil([&] { return calc->WaitFor(0); }, 15000));
   EXPECT_FALSE(calc->result().success) << calc->result().summary;

@@ -4,11 +4,14 @@
 // unplugged while the window is open.
 
 #include <QClipboard>
+#include <QDir>
 #include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSlider>
+#include <regex>
 
 #include "protocols/screen_capture.h"
 #include "support/files.h"
@@ -124,46 +127,70 @@ TEST_F(CaptureTest, ADumpSentJustBeforeAnUnplugIsStillShown) {
 TEST_F(CaptureTest, OpenedByTheUserTheWindowReceivesAndSavesPngAndBmp) {
   TFVelaDir& w = Ready();
   const std::string png = dir / "shot.png";
-  WhileOpen([&] { w.tbtnScrnCapture->trigger(); },
-            [&](TFCapture& capture) {
-              calc->Start({sim::Action::Screen("banded", true)});
-              ASSERT_TRUE(WaitForDump(capture));
-              ASSERT_TRUE(calc->WaitFor(5000));
-              const ByteString sent = calc->result().sent;
-              ASSERT_EQ(capture.Dump(), sent);
-              capture.trkbBorder->setValue(2);
+  WhileOpen(
+      [&] { w.tbtnScrnCapture->trigger(); },
+      [&](TFCapture& capture) {
+        calc->Start({sim::Action::Screen("banded", true)});
+        ASSERT_TRUE(WaitForDump(capture));
+        ASSERT_TRUE(calc->WaitFor(5000));
+        const ByteString sent = calc->result().sent;
+        ASSERT_EQ(capture.Dump(), sent);
+        capture.trkbBorder->setValue(2);
 
-              fileAnswers = {png, dir / "shot"};
-              capture.btnSave->click();
-              capture.btnSave->click();
-              ASSERT_EQ(fileRequests.size(), 2u);
-              EXPECT_EQ(fileRequests[0].defaultSuffix, "bmp");
-              EXPECT_EQ(PictureFault(QImage(QString::fromStdString(png), "PNG"), sent, 2), "");
-              EXPECT_EQ(
-                  PictureFault(QImage(QString::fromStdString(dir / "shot.bmp"), "BMP"), sent, 2),
+        fileAnswers = {png, dir / "shot"};
+        capture.btnSave->click();
+        capture.btnSave->click();
+        ASSERT_EQ(fileRequests.size(), 2u);
+        EXPECT_EQ(fileRequests[0].defaultSuffix, "bmp");
+        // A name of its own, first in the home folder, then where the last one went.
+        const std::regex named(".*/screen-\\d{8}-\\d{6}\\.png");
+        EXPECT_TRUE(std::regex_match(fileRequests[0].proposed, named)) << fileRequests[0].proposed;
+        EXPECT_EQ(fs::path(fileRequests[0].proposed).parent_path(),
+                  fs::path(QDir::homePath().toStdString()));
+        EXPECT_TRUE(std::regex_match(fileRequests[1].proposed, named));
+        EXPECT_EQ(fs::path(fileRequests[1].proposed).parent_path(), dir.path());
+        EXPECT_EQ(PictureFault(QImage(QString::fromStdString(png), "PNG"), sent, 2), "");
+        EXPECT_EQ(PictureFault(QImage(QString::fromStdString(dir / "shot.bmp"), "BMP"), sent, 2),
                   "");
-              EXPECT_TRUE(questions.empty());
-              EXPECT_TRUE(boxes.empty());
+        EXPECT_TRUE(questions.empty());
+        EXPECT_TRUE(boxes.empty());
 
-              // An existing file is replaced only when the user agrees.
-              capture.trkbBorder->setValue(0);
-              fileAnswers = {png, png};
-              answers = {false, true};
-              capture.btnSave->click();
-              EXPECT_EQ(QImage(QString::fromStdString(png)).width(), ScreenWidth + 8);
-              capture.btnSave->click();
-              EXPECT_EQ(PictureFault(QImage(QString::fromStdString(png)), sent, 0), "");
-              ASSERT_EQ(questions.size(), 2u);
-              EXPECT_NE(questions[0].find(png + " already exists"), std::string::npos);
+        // An existing file is replaced only when the user agrees.
+        capture.trkbBorder->setValue(0);
+        fileAnswers = {png, png};
+        answers = {false, true};
+        capture.btnSave->click();
+        EXPECT_EQ(QImage(QString::fromStdString(png)).width(), ScreenWidth + 8);
+        capture.btnSave->click();
+        EXPECT_EQ(PictureFault(QImage(QString::fromStdString(png)), sent, 0), "");
+        ASSERT_EQ(questions.size(), 2u);
+        EXPECT_NE(questions[0].find(png + " already exists"), std::string::npos);
 
-              // A write that fails says so and changes nothing else.
-              fileAnswers = {(dir.path() / "missing" / "shot.png").string()};
-              capture.btnSave->click();
-              ASSERT_EQ(boxes.size(), 1u);
-              EXPECT_EQ(boxes[0].rfind("Screen Capture: The picture could not be saved", 0), 0u)
-                  << boxes[0];
-              EXPECT_EQ(capture.Dump(), sent);
-            });
+        // A write that fails says so and changes nothing else.
+        fileAnswers = {(dir.path() / "missing" / "shot.png").string()};
+        capture.btnSave->click();
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes[0].rfind("Screen Capture: The picture could not be saved", 0), 0u)
+            << boxes[0];
+        EXPECT_EQ(capture.Dump(), sent);
+      });
+}
+
+// Open, the window holds the link, so the calculator cannot send files: both
+// windows say so, and the log keeps each screen.
+TEST_F(CaptureTest, OpenTheWindowsSayTheCalculatorCanSendOnlyItsScreen) {
+  TFVelaDir& w = Ready();
+  WhileOpen(
+      [&] { w.mnuCaptureScreen->trigger(); },
+      [&](TFCapture& capture) {
+        EXPECT_TRUE(WaitUntil(
+            [&] { return capture.lblState->text().toStdString() == text::kCaptureWaiting; }, 3000));
+        EXPECT_EQ(w.StatusText->text().toStdString(), text::kCaptureHoldsLink);
+        calc->Start({sim::Action::Screen("pattern")});
+        ASSERT_TRUE(WaitForDump(capture));
+      });
+  EXPECT_TRUE(w.StatusText->text().isEmpty());
+  EXPECT_TRUE(log.Memo1->toPlainText().contains(text::kCaptureLogged));
 }
 
 TEST_F(CaptureTest, UnpluggedWhileOpenTheReceiveStopsAndTheWindowSaysWhatToDo) {

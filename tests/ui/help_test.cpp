@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QStatusBar>
+#include <QTest>
 #include <QTextBrowser>
 #include <QTreeView>
 #include <filesystem>
@@ -156,6 +157,20 @@ TEST_F(HelpTest, TheViewerShowsTheUsersLanguageAndSaysWhenPagesAreMissing) {
   viewer.Root.clear();
   viewer.ShowContents();
   EXPECT_TRUE(viewer.Browser->toPlainText().contains("The help files were not found"));
+}
+
+TEST_F(HelpTest, EscAndCtrlWCloseTheViewer) {
+  Make();
+  HelpViewer& viewer = Viewer();
+  for (const QKeySequence& keys : {QKeySequence(Qt::Key_Escape), QKeySequence("Ctrl+W")}) {
+    SCOPED_TRACE(keys.toString().toStdString());
+    window->mnuContentsHelp->trigger();
+    ASSERT_TRUE(viewer.isVisible());
+    viewer.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&viewer));
+    QTest::keySequence(viewer.Browser, keys);
+    EXPECT_FALSE(viewer.isVisible());
+  }
 }
 
 TEST_F(HelpTest, TheHelpMenuOpensContentsCommunicationsAndTroubleShooting) {

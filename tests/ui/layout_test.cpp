@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
 
 #include "ui/settings_store.h"
@@ -152,11 +153,13 @@ TEST_F(LogFormTest, ClearCopyAndTheContextMenu) {
   log.btnClear->click();
   EXPECT_TRUE(log.Memo1->toPlainText().isEmpty());
   log.AddLine("after clear");
-  EXPECT_EQ(log.Memo1->toPlainText(), "after clear");
+  const QRegularExpression line("^\\d\\d:\\d\\d:\\d\\d  after clear$");  // after its time
+  EXPECT_TRUE(line.match(log.Memo1->toPlainText()).hasMatch())
+      << log.Memo1->toPlainText().toStdString();
 
   log.SelectAll1->trigger();
   log.Copy1->trigger();
-  EXPECT_EQ(QApplication::clipboard()->text(), "after clear");
+  EXPECT_TRUE(line.match(QApplication::clipboard()->text()).hasMatch());
   for (QAction* off : {log.Undo1, log.Cut1, log.Paste1, log.Delete1})
     EXPECT_FALSE(off->isEnabled()) << off->text().toStdString();
   EXPECT_EQ(log.Copy1->shortcut(), QKeySequence("Ctrl+C"));
@@ -172,7 +175,7 @@ TEST_F(LogFormTest, OpeningAMinimizedLogRestoresItAndClosingOnlyHides) {
   EXPECT_FALSE(log.isMinimized());
   log.btnOK->click();
   EXPECT_FALSE(log.isVisible());
-  EXPECT_EQ(log.Memo1->toPlainText(), "kept");
+  EXPECT_TRUE(log.Memo1->toPlainText().endsWith("  kept"));
 }
 
 TEST_F(LogFormTest, ALogOpenAtCloseComesBackAtTheNextStart) {

@@ -6,6 +6,7 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRegularExpression>
 
 #include "ui_fixture.h"
 
@@ -41,10 +42,15 @@ TEST_F(StatusFormTest, StatusCallsByKind) {
   EXPECT_EQ(dialog.Label1->text(), "512/1024 bytes\n(50%)");
   EXPECT_EQ(dialog.ProgressBar2->maximum(), 1024);
   EXPECT_EQ(dialog.ProgressBar2->value(), 512);
-  EXPECT_EQ(log.Memo1->toPlainText(), "512/1024 bytes\n(50%)");
+  EXPECT_TRUE(log.Memo1->toPlainText().isEmpty());  // progress stays out of the log
 
   dialog.UpdateProgress("Waiting", 1, 0, 0, 0);
   EXPECT_EQ(dialog.Label1->text(), "Waiting");
+  // A message is in the log on one line, after the time.
+  EXPECT_TRUE(QRegularExpression("^\\d\\d:\\d\\d:\\d\\d  Waiting$")
+                  .match(log.Memo1->toPlainText())
+                  .hasMatch())
+      << log.Memo1->toPlainText().toStdString();
   EXPECT_EQ(dialog.ProgressBar2->value(), 512);  // a message leaves the bar alone
 
   const int blocks = LogBlocks();
@@ -112,6 +118,25 @@ TEST_F(StatusFormTest, AbsurdProgressKeepsAPlainBarWithinItsMaximum) {
     EXPECT_EQ(dialog.ProgressBar2->maximum(), c.shownMax);  // never a busy indicator
     EXPECT_EQ(dialog.ProgressBar2->value(), c.shownValue);
   }
+}
+
+// A file whose size is known only at its end (one the calculator sends, a
+// Pakett) shows a busy bar with the bytes so far; a file sent keeps its
+// percentage.
+TEST_F(StatusFormTest, AnUnknownTotalShowsABusyBarAKnownOneItsShare) {
+  dialog.SetLog(&log);
+  dialog.Start("Receiving NOTES.TXT", true);
+  dialog.UpdateProgress(ProgressSoFarText(12, 1000), kProgress, 12, kUnknownTotal, 0);
+  EXPECT_EQ(dialog.ProgressBar2->minimum(), 0);
+  EXPECT_EQ(dialog.ProgressBar2->maximum(), 0);  // busy
+  EXPECT_EQ(dialog.Label1->text(), "12 bytes\n11 bytes/s");
+
+  dialog.Start("Sending DEMO.PRG", true);
+  EXPECT_EQ(dialog.ProgressBar2->maximum(), 1);  // a new transfer starts from a plain bar
+  dialog.UpdateProgress(ProgressText(14, 28, 1000), kProgress, 14, 28, 0);
+  EXPECT_EQ(dialog.ProgressBar2->maximum(), 28);
+  EXPECT_EQ(dialog.ProgressBar2->value(), 14);
+  EXPECT_EQ(dialog.Label1->text(), "14/28 bytes\n(50%)\n13 bytes/s");
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "support/files.h"
+#include "support/trash.h"
 
 namespace tessel {
 namespace {
@@ -64,6 +65,15 @@ TEST_F(FilesWin32, FailuresSayWhatAndWhere) {
     EXPECT_NE(std::string(e.what()).find("Cannot open"), std::string::npos) << e.what();
     EXPECT_EQ(std::string(e.what()).find('\n'), std::string::npos) << e.what();
   }
+}
+
+TEST_F(FilesWin32, AFileMovedToTheTrashLeavesItsFolder) {
+  const std::string file = In("OLD.TXT");
+  SaveStringToFile("old copy", file);
+  const TrashResult trashed = MoveIntoTrash(file);
+  EXPECT_TRUE(trashed.moved) << trashed.reason;
+  EXPECT_FALSE(std::filesystem::exists(PathFromUtf8(file)));
+  EXPECT_FALSE(MoveIntoTrash(file).moved);  // nothing left to move
 }
 
 }  // namespace

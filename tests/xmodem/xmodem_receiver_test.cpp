@@ -115,9 +115,10 @@ TEST_P(Receiver, ReceivesMixedBlockSizesWithThePadOfTheLastBlock) {
   ASSERT_EQ(calls.size(), 4u);
   EXPECT_EQ(calls[0].kind, kProgress);
   EXPECT_EQ(calls[0].position, 0);
-  EXPECT_EQ(calls[0].max, 1024);
+  EXPECT_EQ(calls[0].max, kUnknownTotal);  // a Pakett's size is known only at its end
   EXPECT_EQ(calls[2].position, 1152);
-  EXPECT_EQ(calls[2].max, 2176);
+  EXPECT_EQ(calls[2].max, kUnknownTotal);
+  EXPECT_EQ(calls[2].text.find('%'), std::string::npos) << calls[2].text;
   EXPECT_EQ(calls[3].kind, kEnded);
 }
 
@@ -403,7 +404,7 @@ TEST_P(Receiver, NoiseInsteadOfAHeaderCountsTowardsNotReady) {
 
 TEST_P(Receiver, CancelInTheDialogSendsFourCansThenAck) {
   const std::string one = Payload(128, 1);
-  dialog.CancelWhenShown("0/128 bytes");  // the user presses Cancel as the first block arrives
+  dialog.CancelWhenShown("0 bytes");  // the user presses Cancel as the first block arrives
   auto rx = Run([&] {
     Reply();
     SendAccepted(Block(one, 1));
