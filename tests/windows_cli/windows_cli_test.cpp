@@ -161,23 +161,25 @@ TEST_F(WindowsCli, KermitBothWaysWithTheVirtualCalculator) {
   EXPECT_EQ(ReadAll(calc() / "TOCALC.BIN"), sent + "back");
 }
 
-TEST_F(WindowsCli, KermitWithCKermitAsTheCalculator) {
+TEST_F(WindowsCli, KermitBothWaysWithCKermitAsTheCalculator) {
   sim::Cable cable(9600, {});
   const std::string port = ComPortFor(cable.PortA());
   const std::string sent = EveryByteValue();
   WriteAll(calc() / "CK.BIN", sent);
-  std::ofstream(calc() / "send.ksc")
+  WriteAll(pc() / "BACK.BIN", sent + "back");
+  std::ofstream(calc() / "both.ksc")
       << "set line " << cable.PortB() << "\nset speed 9600\nset carrier-watch off\n"
       << "set flow none\nset file type binary\nset block-check 1\nset window 1\n"
       << "set send packet-length 94\nset receive packet-length 94\n"
-      << "set transfer mode manual\nset file names literal\n"
-      << "pause 3\nsend " << (calc() / "CK.BIN").string() << "\nif fail exit 1\nexit 0\n";
-  PeerProcess peer("kermit " + (calc() / "send.ksc").string() + " -Y", calc());
-  std::string said;
-  ASSERT_EQ(Run({"serve", "--port", port, "--folder", WindowsPath(pc()), "--once"}, &said), 0)
-      << said;
-  EXPECT_EQ(peer.Wait(60000), 0) << peer.Log();
+      << "set transfer mode manual\nset file names literal\nset retry-limit 20\n"
+      << "cd " << calc().string() << "\npause 3\nsend CK.BIN\nif fail exit 1\n"
+      << "get BACK.BIN\nif fail exit 1\nexit 0\n";
+  PeerProcess peer("kermit " + (calc() / "both.ksc").string() + " -Y", calc());
+  // One serve for both: C-Kermit asks for its file as soon as its send ends.
+  auto kit = Start({"serve", "--port", port, "--folder", WindowsPath(pc())});
+  EXPECT_EQ(peer.Wait(90000), 0) << peer.Log() << kit->Out() << kit->Err();
   EXPECT_EQ(ReadAll(pc() / "CK.BIN"), sent);
+  EXPECT_EQ(ReadAll(calc() / "BACK.BIN"), sent + "back");
 }
 
 TEST_F(WindowsCli, ReceiveByWireFlashAndCapture) {
