@@ -110,7 +110,7 @@ void TKermit::Run(const KermitActions& actions) {
         break;
       case Kind::Sent:
         Note({.kind = TransferNote::Kind::Sent,
-              .path = (std::filesystem::path(transferFolder_) / action.text).string(),
+              .path = JoinPath(transferFolder_, action.text),
               .bytes = static_cast<uint64_t>(action.total)});
         break;
       case Kind::Checkpoint:
