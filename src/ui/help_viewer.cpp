@@ -20,6 +20,7 @@
 #include "ui/help_files.h"
 #include "ui/help_texts.h"
 #include "ui/main_window.h"
+#include "ui/window_pos_save.h"
 
 namespace tessel {
 namespace {
@@ -95,6 +96,9 @@ HelpViewer::HelpViewer(QWidget* owner) : QWidget(owner, Qt::Window), owner_(owne
   SearchField->setMinimumWidth(160);
   SearchResults = new QListWidget(this);
   SearchResults->setObjectName("HelpSearchResults");
+  SearchResults->setWordWrap(true);
+  SearchResults->setResizeMode(QListView::Adjust);
+  SearchResults->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   SearchResults->hide();
 
   auto* buttons = new QHBoxLayout;
@@ -171,6 +175,12 @@ void HelpViewer::ShowPage(const QString& page) {
     if (!anchor.isEmpty())
       Browser->scrollToAnchor(anchor);
   }
+  if (!isVisible()) {
+    const QRect place =
+        PlaceOnScreen(QRect(pos(), size()), minimumSize(), maximumSize(), FrameMargins(*this));
+    move(place.topLeft());
+    resize(place.size());
+  }
   show();
   raise();
   activateWindow();
@@ -179,6 +189,9 @@ void HelpViewer::ShowPage(const QString& page) {
 void HelpViewer::Search(const QString& typed) {
   SearchResults->clear();
   if (SearchWords(typed).isEmpty()) {
+    SearchResults->setWordWrap(true);
+    SearchResults->setResizeMode(QListView::Adjust);
+    SearchResults->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     SearchResults->hide();
     Browser->setExtraSelections({});
     return;
@@ -224,6 +237,9 @@ void HelpViewer::MarkFirstHit() {
   mark.format.setBackground(QColor(255, 230, 80));
   mark.format.setForeground(Qt::black);
   Browser->setExtraSelections({mark});
+  // The cursor at the hit scrolls it into view; a selection would hide the mark.
+  cursor.clearSelection();
+  cursor.setPosition(static_cast<int>(at));
   Browser->setTextCursor(cursor);
   Browser->ensureCursorVisible();
 }

@@ -1,10 +1,12 @@
-// The main window on a 1366 x 768 screen at 200 %: at a first start and with
-// bounds stored on a larger screen it opens wholly on the screen.
+// The windows on a 1366 x 768 screen at 200 %: the main window at a first
+// start and with bounds stored on a larger screen, and the help viewer, open
+// wholly on the screen.
 
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTest>
 
+#include "ui/help_viewer.h"
 #include "ui_fixture.h"
 
 namespace tessel::testing {
@@ -62,6 +64,16 @@ TEST_F(ScaledWindowTest, BoundsStoredOnALargerScreenAreFittedToThisOne) {
     EXPECT_GE(w.height(), std::min(w.minimumHeight(), 375));
     window.reset();
   }
+}
+
+TEST_F(ScaledWindowTest, TheHelpViewerFitsTheScreen) {
+  TFVelaDir& w = Make();
+  w.mnuContentsHelp->trigger();
+  auto* viewer = w.findChild<HelpViewer*>("HelpViewer");
+  ASSERT_NE(viewer, nullptr);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(viewer));
+  EXPECT_TRUE(Area().contains(viewer->frameGeometry()))
+      << viewer->frameGeometry().width() << "x" << viewer->frameGeometry().height();
 }
 
 }  // namespace
