@@ -1,8 +1,10 @@
 // Throughput of the XModem receive (1024-byte blocks) and of the ROM stream
 // against the virtual calculator, over the socket USB device and over a pty
-// paced to 9600 baud, as a fraction of what the link can carry. On the paced
-// line the receive must reach 90% of the line rate and the stream 97%; the
-// exit status is 1 when either falls short (or a transfer fails).
+// paced to 9600 baud, as a fraction of what the link can carry. The receive
+// is measured twice: the receiver alone, and as the window runs it (the
+// transfer controller, its status dialog, the Qt event loop). On the paced
+// line each receive must reach 90% of the line rate and the stream 97%; the
+// exit status is 1 when one falls short (or a transfer fails).
 //
 // Usage: bench_xmodem [--serial-bytes N] [--usb-bytes N]
 //   (defaults 16384 and 4194304; the serial runs take about N / 960 s each)
@@ -23,6 +25,7 @@
 #include "sim/virtual_calculator.h"
 #include "support/files.h"
 #include "support/ui_bridge.h"
+#include "window_path.h"
 
 namespace tessel {
 namespace {
@@ -64,7 +67,7 @@ std::string Pattern(size_t size) {
 // line rate. False when it falls short.
 bool Report(const char* what, const Link& link, size_t bytes, double seconds, double share) {
   const double rate = bytes / seconds;
-  std::printf("%-16s %-18s %9zu bytes in %7.2f s: %10.0f bytes/s", what, link.Name(), bytes,
+  std::printf("%-22s %-18s %9zu bytes in %7.2f s: %10.0f bytes/s", what, link.Name(), bytes,
               seconds, rate);
   bool met = true;
   if (!link.usb) {
@@ -95,6 +98,22 @@ bool XModemReceive(const Link& link, size_t size, UiBridge& bridge) {
     return false;
   }
   return Report("XModem receive", link, size, seconds, kXModemShare);
+}
+
+bool WindowReceive(const Link& link, size_t size) {
+  const std::string file = link.folder + "/bench-window.pkt";
+  SaveStringToFile(Pattern(size), file);
+  sim::VirtualCalculator calc(link.Options());
+  std::string failure;
+  const double seconds = WindowPathReceive(
+      link.KitName(calc), size, [&] { calc.Start({sim::Action::SendPakett(file, true)}); },
+      failure);
+  if (seconds < 0) {
+    std::printf("XModem receive through the window's path over %s failed: %s\n", link.Name(),
+                failure.c_str());
+    return false;
+  }
+  return Report("  as the window runs it", link, size, seconds, kXModemShare);
 }
 
 bool RomStream(const Link& link, size_t size, UiBridge& bridge) {
@@ -154,6 +173,8 @@ int main(int argc, char** argv) {
       tessel::Link link{usb, folder};
       size_t bytes = usb ? usbBytes : serialBytes;
       ok = tessel::XModemReceive(link, bytes, bridge) && ok;
+      if (tessel::WindowPathBuilt())
+        ok = tessel::WindowReceive(link, bytes) && ok;
       ok = tessel::RomStream(link, bytes, bridge) && ok;
     }
   } catch (const std::exception& e) {

@@ -7,6 +7,8 @@ inline constexpr const char* kHelpCaption = "Tessel Help";
 inline constexpr const char* kHelpContents = "Contents";
 inline constexpr const char* kHelpBack = "Back";
 inline constexpr const char* kHelpForward = "Forward";
+inline constexpr const char* kHelpSearch = "Search the help";
+inline constexpr const char* kHelpSearchNothing = "No help page holds all of these words.";
 inline constexpr const char* kSelectDirHint = "Select the directory for Q8s, Q7s, Q7+ Paketts";
 inline constexpr const char* kHelpPageMissing =
     "<h2>This help page is missing</h2><p>The page \"%1\" is not among the help files in "

@@ -6,8 +6,11 @@
 #include <QDir>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
+#include <QSplitter>
 #include <QTextBrowser>
 #include <QToolTip>
 #include <QUrl>
@@ -17,6 +20,7 @@
 #include "ui/help_files.h"
 #include "ui/help_texts.h"
 #include "ui/main_window.h"
+#include "ui/window_pos_save.h"
 
 namespace tessel {
 namespace {
@@ -85,15 +89,43 @@ HelpViewer::HelpViewer(QWidget* owner) : QWidget(owner, Qt::Window), owner_(owne
   Browser->setOpenLinks(false);
   back->setEnabled(false);
   forward->setEnabled(false);
+  SearchField = new QLineEdit(this);
+  SearchField->setObjectName("HelpSearch");
+  SearchField->setPlaceholderText(text::kHelpSearch);
+  SearchField->setClearButtonEnabled(true);
+  SearchField->setMinimumWidth(160);
+  SearchResults = new QListWidget(this);
+  SearchResults->setObjectName("HelpSearchResults");
+  SearchResults->setWordWrap(true);
+  SearchResults->setResizeMode(QListView::Adjust);
+  SearchResults->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  SearchResults->hide();
 
   auto* buttons = new QHBoxLayout;
   buttons->addWidget(contents);
   buttons->addWidget(back);
   buttons->addWidget(forward);
   buttons->addStretch(1);
+  buttons->addWidget(SearchField);
+  auto* pages = new QSplitter(this);
+  pages->addWidget(SearchResults);
+  pages->addWidget(Browser);
+  pages->setStretchFactor(1, 1);
+  pages->setSizes({180, 460});
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(buttons);
-  layout->addWidget(Browser, 1);
+  layout->addWidget(pages, 1);
+
+  connect(SearchField, &QLineEdit::textChanged, this,
+          [this](const QString& typed) { Search(typed); });
+  connect(SearchField, &QLineEdit::returnPressed, this, [this] {
+    if (SearchResults->count() > 0 && (SearchResults->item(0)->flags() & Qt::ItemIsEnabled))
+      OpenSearchHit(SearchResults->item(0)->data(Qt::UserRole).toString());
+  });
+  connect(SearchResults, &QListWidget::itemActivated, this,
+          [this](QListWidgetItem* item) { OpenSearchHit(item->data(Qt::UserRole).toString()); });
+  connect(SearchResults, &QListWidget::itemClicked, this,
+          [this](QListWidgetItem* item) { OpenSearchHit(item->data(Qt::UserRole).toString()); });
 
   connect(contents, &QPushButton::clicked, this, [this] { ShowContents(); });
   connect(back, &QPushButton::clicked, Browser, &QTextBrowser::backward);
@@ -103,6 +135,7 @@ HelpViewer::HelpViewer(QWidget* owner) : QWidget(owner, Qt::Window), owner_(owne
   connect(Browser, &QTextBrowser::anchorClicked, this,
           [this](const QUrl& link) { LinkClicked(link); });
   connect(Browser, &QTextBrowser::sourceChanged, this, [this] {
+    Browser->setExtraSelections({});
     const QString title = Browser->documentTitle();
     setWindowTitle(title.isEmpty() ? QString(text::kHelpCaption)
                                    : title + " - " + text::kHelpCaption);
@@ -142,9 +175,73 @@ void HelpViewer::ShowPage(const QString& page) {
     if (!anchor.isEmpty())
       Browser->scrollToAnchor(anchor);
   }
+  if (!isVisible()) {
+    const QRect place =
+        PlaceOnScreen(QRect(pos(), size()), minimumSize(), maximumSize(), FrameMargins(*this));
+    move(place.topLeft());
+    resize(place.size());
+  }
   show();
   raise();
   activateWindow();
+}
+
+void HelpViewer::Search(const QString& typed) {
+  SearchResults->clear();
+  if (SearchWords(typed).isEmpty()) {
+    SearchResults->setWordWrap(true);
+    SearchResults->setResizeMode(QListView::Adjust);
+    SearchResults->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    SearchResults->hide();
+    Browser->setExtraSelections({});
+    return;
+  }
+  index_.Load(Root, Language);
+  const QString current = Browser->source().fileName();
+  for (const HelpHit& hit : index_.Find(typed)) {
+    auto* item = new QListWidgetItem(hit.title, SearchResults);
+    item->setData(Qt::UserRole, hit.page);
+    item->setToolTip(hit.page);
+    if (hit.page == current)
+      SearchResults->setCurrentItem(item);
+  }
+  if (SearchResults->count() == 0) {
+    auto* nothing = new QListWidgetItem(text::kHelpSearchNothing, SearchResults);
+    nothing->setFlags(Qt::NoItemFlags);
+  }
+  SearchResults->show();
+  MarkFirstHit();
+}
+
+void HelpViewer::OpenSearchHit(const QString& page) {
+  if (page.isEmpty())
+    return;
+  if (Browser->source().fileName() != page)
+    ShowPage(page);
+  MarkFirstHit();
+}
+
+void HelpViewer::MarkFirstHit() {
+  qsizetype length = 0;
+  const qsizetype at = FirstHit(FoldForSearch(Browser->document()->toRawText()),
+                                SearchWords(SearchField->text()), &length);
+  if (at < 0) {
+    Browser->setExtraSelections({});
+    return;
+  }
+  QTextCursor cursor(Browser->document());
+  cursor.setPosition(static_cast<int>(at));
+  cursor.setPosition(static_cast<int>(at + length), QTextCursor::KeepAnchor);
+  QTextEdit::ExtraSelection mark;
+  mark.cursor = cursor;
+  mark.format.setBackground(QColor(255, 230, 80));
+  mark.format.setForeground(Qt::black);
+  Browser->setExtraSelections({mark});
+  // The cursor at the hit scrolls it into view; a selection would hide the mark.
+  cursor.clearSelection();
+  cursor.setPosition(static_cast<int>(at));
+  Browser->setTextCursor(cursor);
+  Browser->ensureCursorVisible();
 }
 
 QString HelpViewer::CurrentPage() const {

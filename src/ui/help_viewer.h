@@ -10,6 +10,10 @@
 #include <QWidget>
 #include <optional>
 
+#include "ui/help_search.h"
+
+class QLineEdit;
+class QListWidget;
 class QTextBrowser;
 class QUrl;
 
@@ -39,13 +43,21 @@ class HelpViewer : public QWidget {
   QString Root;      // the help folder; FindHelpRoot() at creation
   QString Language;  // "en", "de", ...; UserHelpLanguage() at creation
   QTextBrowser* Browser;
+  // Typing here lists the pages of Language holding the words; opening one
+  // marks the first hit. The list is hidden while the field is empty.
+  QLineEdit* SearchField;
+  QListWidget* SearchResults;
 
  private:
+  void Search(const QString& typed);
+  void OpenSearchHit(const QString& page);
+  void MarkFirstHit();
   void LinkClicked(const QUrl& link);
   void ShowPopup(const QPoint& at, const QString& text);
 
   QWidget* owner_;
   QString lastPopup_;
+  HelpIndex index_;
 };
 
 // The context number of the object or its nearest parent that has one.

@@ -3,6 +3,7 @@
 #include <QFont>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QStyle>
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
@@ -25,34 +26,56 @@ int FontHeight(const QFont& font) {
 
 constexpr int kMinFontHeight = 6;
 constexpr int kMaxFontHeight = 72;
-// How much of a window must lie on a screen for it to be reached with the mouse.
-constexpr int kGrabWidth = 80;
-constexpr int kGrabHeight = 40;
 constexpr int kMaxControlExtent = 16384;
 
 }  // namespace
 
-QRect PlaceOnScreen(const QRect& wanted, const QSize& minimum, const QSize& maximum) {
+QMargins FrameMargins(const QWidget& window) {
+  if (window.isVisible()) {
+    const QRect frame = window.frameGeometry(), inner = window.geometry();
+    return {inner.left() - frame.left(), inner.top() - frame.top(), frame.right() - inner.right(),
+            frame.bottom() - inner.bottom()};
+  }
+  // Before the first show nobody knows the frame: room for a title bar and a border.
+  const int border = window.style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
+  return {border, window.style()->pixelMetric(QStyle::PM_TitleBarHeight) + border, border, border};
+}
+
+QRect PlaceOnScreen(const QRect& wanted, const QSize& minimum, const QSize& maximum,
+                    const QMargins& frame) {
   QScreen* screen = QGuiApplication::screenAt(wanted.center());
+  int bestOverlap = 0;
+  if (!screen) {
+    for (QScreen* each : QGuiApplication::screens()) {
+      const QRect seen = each->availableGeometry().intersected(wanted);
+      if (seen.width() * seen.height() > bestOverlap) {
+        bestOverlap = seen.width() * seen.height();
+        screen = each;
+      }
+    }
+  }
+  const bool onAScreen = screen != nullptr;
   if (!screen)
     screen = QGuiApplication::primaryScreen();
-  const QRect area = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
-  const int width = std::clamp(wanted.width(), minimum.width(),
-                               std::max(minimum.width(), std::min(maximum.width(), area.width())));
+  // The window's own bounds within the area where its frame fits.
+  const QRect area =
+      (screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768))
+          .adjusted(0, 0, -frame.left() - frame.right(), -frame.top() - frame.bottom());
+  // The screen wins over the window's minimum: a window larger than the
+  // screen cannot be moved or closed by its title bar.
+  const int width =
+      std::min({std::max(wanted.width(), minimum.width()), maximum.width(), area.width()});
   const int height =
-      std::clamp(wanted.height(), minimum.height(),
-                 std::max(minimum.height(), std::min(maximum.height(), area.height())));
+      std::min({std::max(wanted.height(), minimum.height()), maximum.height(), area.height()});
   QRect place(wanted.topLeft(), QSize(width, height));
-  for (QScreen* each : QGuiApplication::screens()) {
-    const QRect seen = each->availableGeometry().intersected(place);
-    if (seen.width() >= std::min(kGrabWidth, width) &&
-        seen.height() >= std::min(kGrabHeight, height) &&
-        place.top() >= each->availableGeometry().top())
-      return place;
+  if (!onAScreen) {
+    // Off every screen: centred on the primary one.
+    place.moveTopLeft(area.topLeft() +
+                      QPoint((area.width() - width) / 2, (area.height() - height) / 2));
+    return place;
   }
-  // Off every screen (or its title above the top): centred on the nearest one.
-  place.moveTopLeft(area.topLeft() + QPoint(std::max(0, (area.width() - width) / 2),
-                                            std::max(0, (area.height() - height) / 2)));
+  place.moveLeft(std::clamp(place.left(), area.left(), area.left() + area.width() - width));
+  place.moveTop(std::clamp(place.top(), area.top(), area.top() + area.height() - height));
   return place;
 }
 
@@ -88,7 +111,9 @@ void TWindowPosSave::RestoreForm(QSettings& settings) {
   };
   const QRect place = PlaceOnScreen(
       QRect(bound(left), bound(top), std::max(bound(width), 0), std::max(bound(height), 0)),
-      owner_->minimumSize(), owner_->maximumSize());
+      owner_->minimumSize(), owner_->maximumSize(), FrameMargins(*owner_));
+  if (place.width() < owner_->minimumWidth() || place.height() < owner_->minimumHeight())
+    owner_->setMinimumSize(place.size().boundedTo(owner_->minimumSize()));
   owner_->move(place.topLeft());
   owner_->resize(place.size());
   if (RestoreVisibility)

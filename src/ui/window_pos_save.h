@@ -2,12 +2,13 @@
 // Carries a window's layout from one run to the next: its position, size,
 // visibility and font, and the bounds and visibility of chosen controls, in a
 // section (SubKey) below the application's settings key. Stored values are
-// checked on the way in: a size between the window's minimum and the screen,
-// a window back on a screen, font heights of 6 to 72 pixels; a value that
+// checked on the way in: the whole window on one screen's free area (the
+// designed bounds at a first start too), font heights of 6 to 72 pixels; a value that
 // cannot be read counts as missing.
 //
 // Threads: the UI thread only.
 
+#include <QMargins>
 #include <QRect>
 #include <QStringList>
 #include <string>
@@ -17,9 +18,14 @@ class QWidget;
 
 namespace tessel {
 
-// Where a window of the wanted bounds goes: its size between minimum, maximum
-// and the screen; moved onto a screen when too little of it would be on one.
-QRect PlaceOnScreen(const QRect& wanted, const QSize& minimum, const QSize& maximum);
+// Where a window of the wanted bounds goes: wholly inside the free area of the
+// screen it is mostly on, no larger than that area even when its minimum is;
+// centred on the primary screen when it is on none. The position is that of
+// the frame, as QWidget::move takes it; the size that of the window inside it.
+QRect PlaceOnScreen(const QRect& wanted, const QSize& minimum, const QSize& maximum,
+                    const QMargins& frame);
+// The window's frame as far as it is known: estimated before its first show.
+QMargins FrameMargins(const QWidget& window);
 
 class TWindowPosSave {
  public:

@@ -82,9 +82,10 @@ TEST_F(LayoutTest, AbsurdStoredValuesGiveAWindowOnTheScreen) {
       {"70", "80", "420", "310", "-11", true, 11},
       {"-50000", "-50000", "400", "300", "-500", false, 0},
       {"99999", "80", "400", "300", "0", false, 0},
-      {"70", "-500", "400", "300", "-5", false, 0},       // the title bar above the screen
-      {"70", "80", "100000", "100000", "-72", true, 72},  // no larger than the screen
-      {"70", "80", "1", "-7", "x", true, 0},              // no smaller than the minimum
+      {"70", "-500", "400", "300", "-5", false, 0},        // the title bar above the screen
+      {"70", "80", "100000", "100000", "-72", false, 72},  // no larger than the screen
+      {"700", "500", "400", "300", "-11", false, 11},      // reaching over the screen's edge
+      {"70", "80", "1", "-7", "x", true, 0},               // no smaller than the minimum
       {"2147483647", "-2147483648", "2147483647", "2147483647", "-2147483648", false, 0},
   };
   for (const Case& c : cases) {
@@ -109,7 +110,7 @@ TEST_F(LayoutTest, AbsurdStoredValuesGiveAWindowOnTheScreen) {
     EXPECT_GE(placed.height(), 150);
     EXPECT_LE(placed.width(), screen.width());
     EXPECT_LE(placed.height(), screen.height());
-    EXPECT_TRUE(screen.contains(placed.topLeft())) << placed.x() << "," << placed.y();
+    EXPECT_TRUE(screen.contains(placed)) << placed.x() << "," << placed.y();
     if (c.keepsPlace) {
       EXPECT_EQ(placed.topLeft(), QPoint(70, 80));
     }
