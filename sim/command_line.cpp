@@ -91,6 +91,8 @@ void AddActions(CLI::App& app, Parsed& out) {
   for (CLI::App* sub : app.get_subcommands({})) {
     std::string word = sub->get_name();
     sub->parse_complete_callback([&out, word] { out.name = word; });
+    // The link options may come after the action too: "cable --baud 9600".
+    sub->fallthrough();
   }
 }
 
@@ -191,6 +193,7 @@ int RunSimCommandLine(int argc, char** argv) {
           "Join two new pty ends at --baud (with the faults), print PORT for each, "
           "and relay until interrupted");
       cable->callback([&p] { p.cable = true; });
+      cable->fallthrough();
     }
     AddActions(app, p);
     if (int code = ParseSegment(app, segs[i]); code >= 0)

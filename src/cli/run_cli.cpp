@@ -30,7 +30,11 @@ int RunCliCommandLine(int argc, char** argv, std::ostream& out, std::ostream& er
   commands.push_back(std::make_unique<CaptureCommand>());
   commands.push_back(std::make_unique<PresentCommand>());
   std::vector<std::pair<CLI::App*, Command*>> chosen;
-  for (auto& command : commands) chosen.emplace_back(command->Add(app), command.get());
+  for (auto& command : commands) {
+    CLI::App* sub = command->Add(app);
+    sub->fallthrough();  // the program's own options after the command too
+    chosen.emplace_back(sub, command.get());
+  }
 
   SetPreferredUsbId("");  // --usb-id sets it while parsing
   try {

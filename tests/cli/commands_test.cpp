@@ -230,6 +230,7 @@ TEST_F(CliTest, UsageErrorsExitWithTwoAndHelpOrVersionWithZero) {
       {{"receive", "--help"}, "--out"},
       {{"--help"}, "present"},
       {{"--version"}, std::string("tessel-cli ") + kVersion + "\n"},
+      {{"serve", "--version"}, std::string("tessel-cli ") + kVersion + "\n"},
   };
   for (const auto& a : answers) {
     std::string out;

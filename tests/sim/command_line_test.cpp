@@ -56,6 +56,8 @@ TEST(CommandLine, ExitStatusTwoForBadUsageAndZeroForHelp) {
                {"send", 2, "FILE"},
                {"send /no/such/file", 2, "/no/such/file"},
                {"--baud -5 screen", 2, "--baud"},
+               {"screen --baud -5", 2, "not in range"},  // link options after the action too
+               {"screen --usb --serial-pair", 2, "excludes"},
                {"--usb --serial-pair screen", 2, "excludes"},
                {"screen --then", 2, ""},
                {"cable --then screen", 2, "cable"},
@@ -215,6 +217,12 @@ TEST(CommandLine, UsbServesTheSocketInTesselUsbRoot) {
   ::close(fd);
   EXPECT_EQ(got, sim::RowDump(sim::TestPattern()));
   EXPECT_EQ(sim.Wait(5000), 0) << sim.Log();
+}
+
+TEST(CommandLine, LinkOptionsMayFollowTheAction) {
+  TempDir dir;
+  PeerProcess cable(kSim + " cable --baud 9600 --seed 3", dir.path().string());
+  EXPECT_EQ(Ports(cable, 2).size(), 2u) << cable.Log();
 }
 
 TEST(Cable, RelaysBothWaysAtOnceAtTheBaudRate) {
