@@ -22,39 +22,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-ByteString Random(size_t size, unsigned seed) {
-  std::mt19937 random(seed);
-  ByteString bytes(size, '\0');
-  for (char& c : bytes) c = static_cast<char>(random());
-  return bytes;
-}
-
-class UsbPipesTest : public EmulatedUsbTest {
- protected:
-  ~UsbPipesTest() override {
-    if (server)
-      server->Stop();
-    server.reset();
-    ClosePort(port);
-  }
-
-  void StartServer() {
-    OpenPort(port, "RIRAR7+", 9600);
-    server = std::make_unique<TKermit>(dialog, port, bridge);
-    server->SetFolder(pc());
-  }
-
-  sim::Result Run(std::vector<sim::Action> actions) {
-    calc->Start(std::move(actions));
-    EXPECT_TRUE(bridge.RunUntil([&] { return calc->WaitFor(0); }, std::chrono::seconds(90)));
-    return calc->result();
-  }
-
-  HeadlessUiBridge bridge;
-  TPortRec port;
-  RecordingStatusDialog dialog;
-  std::unique_ptr<TKermit> server;
-};
+using UsbPipesTest = EmulatedUsbServerTest;
 
 struct HaltCase {
   const char* name;

@@ -18,45 +18,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
-ByteString Random(size_t size, unsigned seed) {
-  std::mt19937 random(seed);
-  ByteString bytes(size, '\0');
-  for (char& c : bytes) c = static_cast<char>(random());
-  return bytes;
-}
-
 ByteString AllByteValues() {
   ByteString all;
   for (int i = 0; i < 256; ++i) all += static_cast<char>(i);
   return all;
 }
 
-class UsbTransferTest : public EmulatedUsbTest {
- protected:
-  ~UsbTransferTest() override {
-    if (server)
-      server->Stop();
-    server.reset();
-    ClosePort(port);
-  }
-
-  void StartServer() {
-    OpenPort(port, "RIRAR7+", 9600);
-    server = std::make_unique<TKermit>(dialog, port, bridge);
-    server->SetFolder(pc());
-  }
-
-  sim::Result Run(std::vector<sim::Action> actions) {
-    calc->Start(std::move(actions));
-    EXPECT_TRUE(bridge.RunUntil([&] { return calc->WaitFor(0); }, std::chrono::seconds(90)));
-    return calc->result();
-  }
-
-  HeadlessUiBridge bridge;
-  TPortRec port;
-  RecordingStatusDialog dialog;
-  std::unique_ptr<TKermit> server;
-};
+using UsbTransferTest = EmulatedUsbServerTest;
 
 TEST_F(UsbTransferTest, KermitFilesGoBothWaysByteExact) {
   // Over 64 packets, and every byte value, so prefixing and the 64-byte

@@ -18,13 +18,6 @@
 namespace tessel::testing {
 namespace {
 
-ByteString Random(size_t size, unsigned seed) {
-  std::mt19937 random(seed);
-  ByteString bytes(size, '\0');
-  for (char& c : bytes) c = static_cast<char>(random());
-  return bytes;
-}
-
 TEST_F(EmulatedUsbTest, UnpluggedMidTransferFailsWithinSecondsAndLeavesNothing) {
   Attach();
   EXPECT_TRUE(UsbDevicePresent("RIRAR7+"));

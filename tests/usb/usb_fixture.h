@@ -9,12 +9,17 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "cli_process.h"
+#include "link/port.h"
+#include "protocols/kermit_server.h"
 #include "sim/virtual_calculator.h"
+#include "support/ui_bridge.h"
+#include "testlib/recording_status_dialog.h"
 #include "testlib/temp_dir.h"
 #include "tools/emulated_usb/emulated_calculator.h"
 
@@ -85,6 +90,43 @@ class EmulatedUsbTest : public ::testing::Test {
   TempDir dir;
   std::unique_ptr<sim::VirtualCalculator> calc;
   std::unique_ptr<EmulatedCalculator> device;
+};
+
+// Bytes of every value, the same for the same seed.
+inline ByteString Random(size_t size, unsigned seed) {
+  std::mt19937 random(seed);
+  ByteString bytes(size, '\0');
+  for (char& c : bytes) c = static_cast<char>(random());
+  return bytes;
+}
+
+// The kit's Kermit server on the emulated device, with the calculator's
+// actions run to their end.
+class EmulatedUsbServerTest : public EmulatedUsbTest {
+ protected:
+  ~EmulatedUsbServerTest() override {
+    if (server)
+      server->Stop();
+    server.reset();
+    ClosePort(port);
+  }
+
+  void StartServer() {
+    OpenPort(port, "RIRAR7+", 9600);
+    server = std::make_unique<TKermit>(dialog, port, bridge);
+    server->SetFolder(pc());
+  }
+
+  sim::Result Run(std::vector<sim::Action> actions) {
+    calc->Start(std::move(actions));
+    EXPECT_TRUE(bridge.RunUntil([&] { return calc->WaitFor(0); }, std::chrono::seconds(90)));
+    return calc->result();
+  }
+
+  HeadlessUiBridge bridge;
+  TPortRec port;
+  RecordingStatusDialog dialog;
+  std::unique_ptr<TKermit> server;
 };
 
 }  // namespace tessel::testing
