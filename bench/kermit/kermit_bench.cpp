@@ -29,6 +29,7 @@
 #include "link/port.h"
 #include "protocols/kermit_server.h"
 #include "protocols/status_dialog.h"
+#include "quiet_status_dialog.h"
 #include "sim/cable.h"
 #include "support/files.h"
 
@@ -118,15 +119,6 @@ class Process {
   int code_ = -1;
 };
 
-class SilentDialog : public StatusDialog {
- public:
-  void Start(const std::string&, bool) override { SetVisible(true); }
-  void UpdateProgress(const std::string&, int kind, int, int, int) override {
-    if (kind == 3)
-      SetVisible(false);
-  }
-};
-
 struct Case {
   std::string name;
   ByteString content;
@@ -149,7 +141,7 @@ double Measure(Server server, const Case& c, const fs::path& base) {
   sim::Cable cable(kBaud, c.faults);
   HeadlessUiBridge bridge;
   TPortRec port;
-  SilentDialog dialog;
+  QuietStatusDialog dialog;
   std::unique_ptr<TKermit> ours;
   std::unique_ptr<Process> reference;
   if (server == Server::Ours) {

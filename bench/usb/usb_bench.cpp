@@ -27,6 +27,7 @@
 #include "protocols/rom_sender.h"
 #include "protocols/status_dialog.h"
 #include "protocols/xmodem_receiver.h"
+#include "quiet_status_dialog.h"
 #include "sim/line.h"
 #include "sim/virtual_calculator.h"
 #include "support/files.h"
@@ -38,15 +39,6 @@ namespace tessel {
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-class QuietDialog : public StatusDialog {
- public:
-  void Start(const std::string&, bool) override { SetVisible(true); }
-  void UpdateProgress(const std::string&, int kind, int, int, int) override {
-    if (kind == 3)
-      SetVisible(false);
-  }
-};
 
 // One way to the virtual calculator: the socket device, or libusb and the emulation.
 class Path {
@@ -100,7 +92,7 @@ bool XModemReceive(Path& path, const std::string& folder, size_t size, UiBridge&
   TPortRec port;
   OpenPort(port, "RIRAR7+", 9600);
   calc->Start({sim::Action::SendPakett(file, true)});
-  QuietDialog dialog;
+  QuietStatusDialog dialog;
   const int64_t reaps = path.Reaps();
   const Clock::time_point start = Clock::now();
   TYModemRX receiver("(Send by wire)", dialog, port, bridge);

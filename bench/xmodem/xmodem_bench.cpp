@@ -21,6 +21,7 @@
 #include "protocols/rom_sender.h"
 #include "protocols/status_dialog.h"
 #include "protocols/xmodem_receiver.h"
+#include "quiet_status_dialog.h"
 #include "sim/line.h"
 #include "sim/virtual_calculator.h"
 #include "support/files.h"
@@ -35,15 +36,6 @@ constexpr int kBaud = 9600;
 constexpr double kSerialLimit = kBaud / 10.0;  // bytes/s: 8N1 is ten bits a byte
 constexpr double kXModemShare = 0.90;          // of kSerialLimit, the least a receive must reach
 constexpr double kRomShare = 0.97;             // the same for the ROM stream
-
-class QuietDialog : public StatusDialog {
- public:
-  void Start(const std::string&, bool) override { SetVisible(true); }
-  void UpdateProgress(const std::string&, int kind, int, int, int) override {
-    if (kind == 3)
-      SetVisible(false);
-  }
-};
 
 struct Link {
   bool usb;
@@ -87,7 +79,7 @@ bool XModemReceive(const Link& link, size_t size, UiBridge& bridge) {
   TPortRec port;
   OpenPort(port, link.KitName(calc), kBaud);
   calc.Start({sim::Action::SendPakett(file, true)});
-  QuietDialog dialog;
+  QuietStatusDialog dialog;
   Clock::time_point start = Clock::now();
   TYModemRX receiver("(Send by wire)", dialog, port, bridge);
   receiver.WaitFor();
