@@ -61,7 +61,7 @@ TEST_F(EmulatedUsbTest, ServeFindsTheCalculatorAgainAfterAnUnplugMidTransfer) {
   device->Unplug();
   ASSERT_TRUE(serve->WaitForOutput("unplugged", 15000)) << serve->Out() << serve->Err();
   calc.reset();
-  calc = std::make_unique<sim::VirtualCalculator>(sim::LinkOptions::Usb(simDir()), UsbTestTiming());
+  calc = std::make_unique<sim::VirtualCalculator>(sim::LinkOptions::Usb(simDir()), CliTiming());
   WriteFile(calcDir() + "/TWO", "second");
   calc->Start({sim::Action::SendFiles({calcDir() + "/TWO"})});
   device->Replug();

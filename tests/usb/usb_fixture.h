@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "cli_fixture.h"
 #include "cli_process.h"
 #include "link/port.h"
 #include "protocols/kermit_server.h"
@@ -24,27 +25,6 @@
 #include "tools/emulated_usb/emulated_calculator.h"
 
 namespace tessel::testing {
-
-inline sim::Timing UsbTestTiming() {
-  sim::Timing t;
-  t.startWaitMs = 20000;
-  t.packetTimeoutMs = 1000;
-  t.xmodemReplyMs = 3000;
-  t.startByteEveryMs = 300;
-  t.romQuietMs = 1500;
-  return t;
-}
-
-inline void WriteFile(const std::string& path, const std::string& bytes) {
-  std::ofstream(path, std::ios::binary) << bytes;
-}
-
-inline std::string ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
 
 class EmulatedUsbTest : public ::testing::Test {
  protected:
@@ -61,8 +41,7 @@ class EmulatedUsbTest : public ::testing::Test {
 
   // Plugs in a calculator with the virtual calculator behind its pipes.
   void Attach(EmulatedDeviceOptions options = {}) {
-    calc =
-        std::make_unique<sim::VirtualCalculator>(sim::LinkOptions::Usb(simDir()), UsbTestTiming());
+    calc = std::make_unique<sim::VirtualCalculator>(sim::LinkOptions::Usb(simDir()), CliTiming());
     options.calculatorSocket = simDir() + "/Rirar7+";
     device = std::make_unique<EmulatedCalculator>(options);
   }

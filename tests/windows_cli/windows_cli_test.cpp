@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "cli_fixture.h"
 #include "cli_process.h"
 #include "peer_process.h"
 #include "sim/cable.h"
@@ -25,22 +26,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string ReadAll(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-void WriteAll(const fs::path& path, const std::string& bytes) {
-  std::ofstream(path, std::ios::binary) << bytes;
-}
-
 sim::Timing Patient() {
-  sim::Timing t;
+  sim::Timing t = CliTiming();
   t.startWaitMs = 60000;  // Wine takes a few seconds to start the kit
-  t.packetTimeoutMs = 1000;
-  t.xmodemReplyMs = 3000;
-  t.startByteEveryMs = 300;
-  t.romQuietMs = 1500;
   return t;
 }
 
@@ -141,8 +129,8 @@ std::string EveryByteValue() {
 
 TEST_F(WindowsCli, KermitBothWaysWithTheVirtualCalculator) {
   const std::string sent = EveryByteValue();
-  WriteAll(calc() / "FROMCALC.BIN", sent);
-  WriteAll(pc() / "TOCALC.BIN", sent + "back");
+  WriteFile((calc() / "FROMCALC.BIN").string(), sent);
+  WriteFile((pc() / "TOCALC.BIN").string(), sent + "back");
   const std::string port = Attach();
   std::string said;
   calculator->Start({sim::Action::SendFiles({(calc() / "FROMCALC.BIN").string()})});
@@ -150,7 +138,7 @@ TEST_F(WindowsCli, KermitBothWaysWithTheVirtualCalculator) {
       << said;
   ASSERT_TRUE(calculator->WaitFor(30000));
   EXPECT_TRUE(calculator->result().success) << calculator->result().summary;
-  EXPECT_EQ(ReadAll(pc() / "FROMCALC.BIN"), sent);
+  EXPECT_EQ(ReadFile((pc() / "FROMCALC.BIN").string()), sent);
 
   Attach();
   calculator->Start({sim::Action::GetFile("TOCALC.BIN", calc().string())});
@@ -158,15 +146,15 @@ TEST_F(WindowsCli, KermitBothWaysWithTheVirtualCalculator) {
       << said;
   ASSERT_TRUE(calculator->WaitFor(30000));
   EXPECT_TRUE(calculator->result().success) << calculator->result().summary;
-  EXPECT_EQ(ReadAll(calc() / "TOCALC.BIN"), sent + "back");
+  EXPECT_EQ(ReadFile((calc() / "TOCALC.BIN").string()), sent + "back");
 }
 
 TEST_F(WindowsCli, KermitBothWaysWithCKermitAsTheCalculator) {
   sim::Cable cable(9600, {});
   const std::string port = ComPortFor(cable.PortA());
   const std::string sent = EveryByteValue();
-  WriteAll(calc() / "CK.BIN", sent);
-  WriteAll(pc() / "BACK.BIN", sent + "back");
+  WriteFile((calc() / "CK.BIN").string(), sent);
+  WriteFile((pc() / "BACK.BIN").string(), sent + "back");
   std::ofstream(calc() / "both.ksc")
       << "set line " << cable.PortB() << "\nset speed 9600\nset carrier-watch off\n"
       << "set flow none\nset file type binary\nset block-check 1\nset window 1\n"
@@ -178,8 +166,8 @@ TEST_F(WindowsCli, KermitBothWaysWithCKermitAsTheCalculator) {
   // One serve for both: C-Kermit asks for its file as soon as its send ends.
   auto kit = Start({"serve", "--port", port, "--folder", WindowsPath(pc())});
   EXPECT_EQ(peer.Wait(90000), 0) << peer.Log() << kit->Out() << kit->Err();
-  EXPECT_EQ(ReadAll(pc() / "CK.BIN"), sent);
-  EXPECT_EQ(ReadAll(calc() / "BACK.BIN"), sent + "back");
+  EXPECT_EQ(ReadFile((pc() / "CK.BIN").string()), sent);
+  EXPECT_EQ(ReadFile((calc() / "BACK.BIN").string()), sent + "back");
 }
 
 TEST_F(WindowsCli, ReceiveByWireFlashAndCapture) {
@@ -187,16 +175,16 @@ TEST_F(WindowsCli, ReceiveByWireFlashAndCapture) {
   std::string pakett = "PAKETT01";
   pakett += static_cast<char>(8);
   pakett += "PROG.PAK" + std::string(1500, 'p');
-  WriteAll(calc() / "pakett.bin", pakett);
+  WriteFile((calc() / "pakett.bin").string(), pakett);
   std::string said;
   calculator->Start({sim::Action::SendPakett((calc() / "pakett.bin").string())});
   ASSERT_EQ(Run({"receive", "--port", port, "--out", WindowsPath(pc())}, &said), 0) << said;
   ASSERT_TRUE(calculator->WaitFor(30000));
-  EXPECT_EQ(ReadAll(pc() / "PROG.PAK").substr(0, pakett.size()), pakett);
+  EXPECT_EQ(ReadFile((pc() / "PROG.PAK").string()).substr(0, pakett.size()), pakett);
 
   std::string image(6000, '\0');
   for (size_t i = 0; i < image.size(); ++i) image[i] = static_cast<char>(i * 7);
-  WriteAll(pc() / "os.bin", image);
+  WriteFile((pc() / "os.bin").string(), image);
   Attach();
   calculator->Start({sim::Action::RomLoader()});
   ASSERT_EQ(Run({"flash", "--port", port, "--yes", WindowsPath(pc() / "os.bin")}, &said), 0)
@@ -210,7 +198,7 @@ TEST_F(WindowsCli, ReceiveByWireFlashAndCapture) {
   ASSERT_TRUE(capture->WaitForOutput("Press ON and 1", 60000)) << capture->Err();
   calculator->Start({sim::Action::Screen("pattern")});
   ASSERT_EQ(capture->Wait(60000), 0) << capture->Out() << capture->Err();
-  const std::string bmp = ReadAll(pc() / "shot.bmp");
+  const std::string bmp = ReadFile((pc() / "shot.bmp").string());
   ASSERT_GT(bmp.size(), 26u);
   EXPECT_EQ(bmp.substr(0, 2), "BM");
   EXPECT_EQ(static_cast<unsigned char>(bmp[18]), 131);  // width, low byte
