@@ -74,11 +74,6 @@ TEST_F(EmulatedUsbTest, ServeFindsTheCalculatorAgainAfterAnUnplugMidTransfer) {
 }
 
 TEST_F(EmulatedUsbTest, DeviceTheUserMayNotOpenGetsTheUdevAdviceOnce) {
-  // In the full parallel suite the serve child, under umockdev's preload,
-  // now and then stops answering (no advice within 10 s, no exit on Ctrl-C
-  // within 20 s); alone it always passes. Skipped until that is understood:
-  // it may be a hang of serve itself when the device refuses to open.
-  GTEST_SKIP() << "the serve child hangs now and then in the full suite; under investigation";
   EmulatedDeviceOptions options;
   options.refuseOpen = true;
   Attach(options);
