@@ -108,6 +108,8 @@ TFVelaDir::TFVelaDir(TFCmStatus& statusDialog, TFLogForm& logForm, TFAboutForm& 
   server_->SetNoteHandler([this](const TransferNote& note) { LogLine(NoteText(note)); });
 
   lblPrompt->setText(QString::fromStdString(DisplayText(text::kDisconnectedPrompt)));
+  // Only as tall as its text: the animation below repaints no text.
+  lblPrompt->resize(lblPrompt->width(), lblPrompt->heightForWidth(lblPrompt->width()));
   Animate2->hide();
   Animate2->Stop();
   displayState_ = -1;
@@ -180,7 +182,12 @@ void TFVelaDir::SetBusy(bool busy) {
 }
 
 void TFVelaDir::ShowStatusText(const std::string& line) {
-  StatusText->setText(QString::fromStdString(DisplayText(line)));
+  const QString shown = QString::fromStdString(DisplayText(line));
+  // The poll clears the line at every try while no calculator is there: a
+  // text that is already shown costs no repaint.
+  if (shown == StatusText->text())
+    return;
+  StatusText->setText(shown);
   QCoreApplication::processEvents();
 }
 
