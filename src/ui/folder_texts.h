@@ -9,6 +9,8 @@ inline constexpr const char* kDeleteCaption = "Delete";
 inline constexpr const char* kOpenInFileManager = "Open in File Manager";
 
 inline constexpr const char* kTransferFolderName = "Tessel";
+// The folder tree's row for the whole file system, below the places.
+inline constexpr const char* kFileSystemPlace = "File System";
 inline constexpr const char* kTransferFolderFailed =
     "The folder \"%1\" for transfers could not be created. Select a folder for transfers in "
     "the folder tree.";

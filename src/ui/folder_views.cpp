@@ -12,8 +12,10 @@
 #include "support/error.h"
 #include "ui/folder_names.h"
 #include "ui/folder_texts.h"
+#include "ui/folder_tree_model.h"
 #include "ui/log_form.h"
 #include "ui/main_window.h"
+#include "ui/places.h"
 #include "ui/settings_store.h"
 
 namespace tessel {
@@ -31,18 +33,13 @@ void TFVelaDir::BuildFolderViews() {
   Splitter1->setHandleWidth(4);
   Splitter1->setChildrenCollapsible(false);
 
-  treeModel_ = new QFileSystemModel(this);
+  treeModel_ = new FolderTreeModel(this);
   treeModel_->setObjectName("ShellTreeModel");
-  treeModel_->setFilter(QDir::AllDirs | QDir::Drives | QDir::NoDotAndDotDot);
-  treeModel_->setReadOnly(true);
-  treeModel_->setRootPath(QDir::rootPath());
 
   ShellTreeView1 = new QTreeView(Splitter1);
   ShellTreeView1->setObjectName("ShellTreeView1");
   ShellTreeView1->setProperty("helpContext", 125000);
   ShellTreeView1->setModel(treeModel_);
-  for (int column = 1; column < treeModel_->columnCount(); ++column)
-    ShellTreeView1->hideColumn(column);
   ShellTreeView1->setHeaderHidden(true);
   ShellTreeView1->setIndentation(19);
   ShellTreeView1->setRootIsDecorated(true);
@@ -50,6 +47,8 @@ void TFVelaDir::BuildFolderViews() {
   ShellTreeView1->setSelectionMode(QAbstractItemView::SingleSelection);
   connect(ShellTreeView1->selectionModel(), &QItemSelectionModel::currentChanged, this,
           [this] { ShellTreeView1Change(); });
+  RefreshPlaces();
+  mountWatch_ = new MountWatch([this] { RefreshPlaces(); }, this);
 
   ShellListView1 = new QTreeView(Splitter1);
   ShellListView1->setObjectName("ShellListView1");
@@ -105,7 +104,22 @@ void TFVelaDir::SetListModel() {
     old->deleteLater();
 }
 
+void TFVelaDir::RefreshPlaces() {
+  QStringList roots;
+  for (const QFileInfo& drive : QDir::drives()) roots << drive.absoluteFilePath();
+  const std::string selected = TreeFolder();
+  treeModel_->SetPlaces(
+      UserPlaces(QString::fromStdString(DefaultTransferFolderPath()), MountedVolumes(), roots));
+  // A place that went (media taken out) moves the selection to a neighbour:
+  // transfers go where they went, or to the transfer folder when that is gone.
+  if (selected.empty() || TreeFolder() == selected)
+    return;
+  if (!SelectFolder(selected))
+    SelectFolder(DefaultTransferFolder());
+}
+
 void TFVelaDir::RefreshFolderList() {
+  RefreshPlaces();
   // A new model reads the folder afresh; the old one trusts its watcher.
   const QList<int> widths = {ShellListView1->header()->sectionSize(0),
                              ShellListView1->header()->sectionSize(1),
@@ -170,6 +184,7 @@ void TFVelaDir::LoadSettings() {
     const std::string dir = ReadSetting(*settings, "dir", {});
     if (!SelectFolder(dir)) {
       const std::string transfers = DefaultTransferFolder();
+      RefreshPlaces();  // the transfer folder may be new, a place of its own
       if (transfers.empty() || !SelectFolder(transfers))
         ShowStatusText(QString(text::kTransferFolderFailed)
                            .arg(QDir(QDir::homePath()).filePath(text::kTransferFolderName))
@@ -196,7 +211,7 @@ void TFVelaDir::LoadSettings() {
     // Unreadable settings leave the defaults.
   }
   if (TreeFolder().empty())
-    ShellTreeView1->setCurrentIndex(treeModel_->index(QDir::rootPath()));
+    SelectFolder(QDir::rootPath().toStdString());
   // The change handler runs for the folder shown, also when it was selected before.
   ShellTreeView1Change();
   RefreshRecentFolders(displayState_ == dsReady);

@@ -36,6 +36,8 @@ class QTreeView;
 namespace tessel {
 
 class FindFolderAnimation;
+class FolderTreeModel;
+class MountWatch;
 class TFAboutForm;
 class TFCmStatus;
 class TFLogForm;
@@ -85,6 +87,9 @@ class TFVelaDir : public QMainWindow {
   // dialog, a question) starts nothing more.
   bool Closing() const { return closePending_ || closed_; }
   void RefreshFolderList();  // F5
+  // The places above the file system in the folder tree, read again (media
+  // mounted or gone); the selected folder stays selected while it exists.
+  void RefreshPlaces();
   void mnuLogShowClick();
   void mnuAboutClick();
   void tmrAboutTimer();
@@ -217,7 +222,8 @@ class TFVelaDir : public QMainWindow {
   std::unique_ptr<TXModemServer> server_;
   std::unique_ptr<ConnectionWatch> watch_;
   QAction* btnLogPlace_ = nullptr;  // btnLog's place on the tool bar
-  QFileSystemModel* treeModel_ = nullptr;
+  FolderTreeModel* treeModel_ = nullptr;
+  MountWatch* mountWatch_ = nullptr;
   QFileSystemModel* listModel_ = nullptr;
   QWidget* listViewport_ = nullptr;  // where files are dropped
   TWindowPosSave WindowPosSave1;
