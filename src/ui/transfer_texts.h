@@ -36,8 +36,20 @@ inline constexpr const char* kBorderLabel = "Border:   ";
 inline constexpr const char* kCopyButton = "&Copy";
 inline constexpr const char* kSaveButton = "Save";
 inline constexpr const char* kCloseButton = "Close";
+inline constexpr const char* kZoomLabel = "Zoom:";
+inline constexpr const char* kZoomName = "Zoom";
+// %1 the zoom, a whole number.
+inline constexpr const char* kZoomFactor = "%1×";
+inline constexpr const char* kZoomFit = "Fit";
+inline constexpr const char* kZoomHint =
+    "How large the picture is shown, copied, saved and dragged into other programs: 1× is "
+    "one dot for each pixel of the calculator, Fit as large as fits on this screen.";
+// %1 why the folder could not be made.
+inline constexpr const char* kDragFolderFailed =
+    "The picture cannot be dragged: no folder for its file could be made (%1). Save it or copy "
+    "it instead.";
 inline constexpr const char* kSavePictureTitle = "Save Screen Capture";
-inline constexpr const char* kPictureFilter = "Bitmaps (*.bmp);;PNG pictures (*.png)";
+inline constexpr const char* kPictureFilter = "PNG pictures (*.png);;Bitmaps (*.bmp)";
 inline constexpr const char* kCaptureWaiting =
     "Waiting for a screen (ON and 1 on the calculator). Close this window so the calculator can "
     "send files.";
