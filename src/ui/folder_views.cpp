@@ -193,6 +193,7 @@ void TFVelaDir::LoadSettings() {
     treeWidth_ = std::clamp(ReadIntSetting(*settings, "DirWidthSplit", kDefaultTreeWidth),
                             kMinTreeWidth, std::max(kMinTreeWidth, width() - kMinListWidth));
     Splitter1->setSizes({treeWidth_, std::max(Panel2->width() - treeWidth_, kMinListWidth)});
+    mnuNotify->setChecked(ReadSetting(*settings, "NotifyArrivals", "1") != "0");
     for (int n = 1; n <= 9; ++n) {
       const QString path =
           QString::fromStdString(ReadSetting(*settings, QString("ldir%1").arg(n), {}));
@@ -221,6 +222,7 @@ void TFVelaDir::SaveSettings() {
   auto settings = OpenSettingsKey();
   settings->setValue("DirWidthSplit", QString::number(TreeWidth()));
   settings->setValue("dir", QString::fromStdString(TreeFolder()));
+  settings->setValue("NotifyArrivals", mnuNotify->isChecked() ? "1" : "0");
   for (int n = 1; n <= 9; ++n)
     settings->setValue(QString("ldir%1").arg(n), QString::fromStdString(recent_[n - 1]));
   settings->sync();

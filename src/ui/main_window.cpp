@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QDir>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -14,6 +15,7 @@
 #include <QTreeView>
 
 #include "ui/about_form.h"
+#include "ui/desktop_notice.h"
 #include "ui/find_folder_animation.h"
 #include "ui/folder_commands.h"
 #include "ui/help_viewer.h"
@@ -105,7 +107,11 @@ TFVelaDir::TFVelaDir(TFCmStatus& statusDialog, TFLogForm& logForm, TFAboutForm& 
     ShowStatusText(line);
   };
   server_->FrontEnd.SetBusy = [this](bool busy) { SetBusy(busy); };
-  server_->SetNoteHandler([this](const TransferNote& note) { LogLine(NoteText(note)); });
+  notices_ = new DesktopNotice(this);
+  server_->SetNoteHandler([this](const TransferNote& note) {
+    LogLine(NoteText(note));
+    NoticeArrival(note);
+  });
 
   lblPrompt->setText(QString::fromStdString(DisplayText(text::kDisconnectedPrompt)));
   // Only as tall as its text: the animation below repaints no text.
@@ -195,6 +201,24 @@ void TFVelaDir::LogLine(const std::string& line) {
   logForm_.AddLine(line);
 }
 
+bool TFVelaDir::UserElsewhere() const {
+  const QWidget* active = QApplication::activeWindow();
+  // A transfer's status dialog may come up in front by itself.
+  if (!active || active == &statusDialog_ || active == romDialog_.get())
+    return true;
+  return active != this && !isAncestorOf(active) && active != &logForm_ && active != &aboutForm_;
+}
+
+// Only for a transfer the user did not see begin and has not come back to.
+void TFVelaDir::NoticeArrival(const TransferNote& note) {
+  if (note.kind != TransferNote::Kind::Received || !mnuNotify->isChecked() || !elsewhereAtStart_ ||
+      !UserElsewhere())
+    return;
+  const QFileInfo file(QString::fromStdString(note.path));
+  notices_->Show(QString(text::kNoticeFileReceived).arg(file.fileName()),
+                 QString(text::kNoticeSavedIn).arg(QDir::toNativeSeparators(file.path())));
+}
+
 void TFVelaDir::SetDisplayState(int state) {
   if (state == displayState_)
     return;
@@ -236,6 +260,8 @@ void TFVelaDir::EnsureCaptureWindow() {
 }
 
 void TFVelaDir::KermitActivity(TKermit& sender) {
+  if (sender.Busy() && !kermitBusy_)
+    elsewhereAtStart_ = UserElsewhere();
   kermitBusy_ = sender.Busy();
   if (kermitBusy_) {
     SetDisplayState(dsBusy);

@@ -35,6 +35,7 @@ class QTreeView;
 
 namespace tessel {
 
+class DesktopNotice;
 class FindFolderAnimation;
 class FolderTreeModel;
 class MountWatch;
@@ -119,6 +120,7 @@ class TFVelaDir : public QMainWindow {
   const std::string& CurrentPath() const { return currentPath_; }
   const std::array<std::string, 9>& RecentFolders() const { return recent_; }
   TXModemServer& Server() { return *server_; }
+  DesktopNotice& Notices() { return *notices_; }
   int TreeWidth() const;
 
   std::atomic<bool> CaptureRequested{false};
@@ -146,6 +148,7 @@ class TFVelaDir : public QMainWindow {
   QAction* mnuCaptureScreen;
   QAction* mnuRcveByWire;
   QAction* mnuLogShow;
+  QAction* mnuNotify;  // a desktop notification for each file that arrives in the background
   QAction* mnuMRUSeparator;
   std::array<QAction*, 9> RecentItems{};
   QAction* mnuExit;
@@ -183,6 +186,8 @@ class TFVelaDir : public QMainWindow {
   void ShowCaptureFromPoll();
   bool LinkInUse() const;
   void ShowWatchReport(const WatchReport& report);
+  void NoticeArrival(const TransferNote& note);
+  bool UserElsewhere() const;  // none of the kit's windows in front, a status dialog aside
   void ShowListFolder(const std::string& path);
   void SetListModel();
   bool HandleFileDrop(QEvent* event);
@@ -221,6 +226,7 @@ class TFVelaDir : public QMainWindow {
   std::unique_ptr<TFCmStatus> romDialog_;
   std::unique_ptr<TXModemServer> server_;
   std::unique_ptr<ConnectionWatch> watch_;
+  DesktopNotice* notices_ = nullptr;
   QAction* btnLogPlace_ = nullptr;  // btnLog's place on the tool bar
   FolderTreeModel* treeModel_ = nullptr;
   MountWatch* mountWatch_ = nullptr;
@@ -230,8 +236,9 @@ class TFVelaDir : public QMainWindow {
 
   std::string connectionName_;
   bool busy_ = false;
-  bool pcCommand_ = false;   // a command of SetTransferCommand runs
-  bool kermitBusy_ = false;  // from the server's activity notices
+  bool pcCommand_ = false;         // a command of SetTransferCommand runs
+  bool kermitBusy_ = false;        // from the server's activity notices
+  bool elsewhereAtStart_ = false;  // the user was not in the window when the transfer began
   int displayState_ = -1;
   int logKeyState_ = 0;
   std::string currentPath_;

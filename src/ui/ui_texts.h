@@ -36,6 +36,14 @@ inline constexpr const char* kMenuContentsHelp = "Contents and Index";
 inline constexpr const char* kMenuCommHelp = "Communications Topics";
 inline constexpr const char* kMenuTroubleHelp = "Trouble Shooting";
 inline constexpr const char* kMenuAbout = "About";
+inline constexpr const char* kMenuNotify = "Notify When Files Arrive";
+inline constexpr const char* kHintNotify =
+    "Show a desktop notification when the calculator sends a file while Tessel is in the "
+    "background";
+// %1 the file's name.
+inline constexpr const char* kNoticeFileReceived = "%1 received from the calculator";
+// %1 the folder the file was saved in.
+inline constexpr const char* kNoticeSavedIn = "Saved in %1";
 
 inline constexpr const char* kFolderMissingStart = "Error, the folder ";
 inline constexpr const char* kFolderMissingEnd = "\" does not exist.";
