@@ -15,7 +15,7 @@ namespace {
 
 // Fixed colours that read on light and dark backgrounds alike.
 const QColor kFolderFill(240, 198, 84);
-const QColor kFolderEdge(176, 128, 24);
+const QColor kFolderEdge(140, 98, 10);
 const QColor kBlue(52, 132, 228);
 const QColor kGreen(46, 160, 67);
 const QColor kRed(218, 54, 51);
