@@ -15,6 +15,7 @@
 #include "ui/log_form.h"
 #include "ui/main_window.h"
 #include "ui/settings_store.h"
+#include "ui/translated.h"
 
 namespace tessel {
 namespace {
@@ -171,7 +172,7 @@ void TFVelaDir::LoadSettings() {
     if (!SelectFolder(dir)) {
       const std::string transfers = DefaultTransferFolder();
       if (transfers.empty() || !SelectFolder(transfers))
-        ShowStatusText(QString(text::kTransferFolderFailed)
+        ShowStatusText(QString(Translated(text::kTransferFolderFailed))
                            .arg(QDir(QDir::homePath()).filePath(text::kTransferFolderName))
                            .toStdString());
     }
