@@ -1,6 +1,7 @@
 // The main window's components: tool bar, menus, status line and panel.
 
 #include <QAction>
+#include <QActionGroup>
 #include <QComboBox>
 #include <QFrame>
 #include <QLabel>
@@ -19,6 +20,7 @@
 #include "ui/message_box.h"
 #include "ui/translated.h"
 #include "ui/ui_texts.h"
+#include "ui/window_language.h"
 
 namespace tessel {
 namespace {
@@ -176,6 +178,8 @@ void TFVelaDir::BuildMenus() {
   Help1->addAction(mnuCommHelp);
   Help1->addAction(mnuTroubleHelp);
   Help1->addSeparator();
+  BuildLanguageMenu();
+  Help1->addSeparator();
   Help1->addAction(mnuAbout);
 
   // The commands of the folder, transfer and help parts get their handlers
@@ -184,6 +188,32 @@ void TFVelaDir::BuildMenus() {
        {mnuDelete, mnuRename, mnuNewFolder, mnuCaptureScreen, mnuRcveByWire, DownloadCalculatorROM1,
         mnuContentsHelp, mnuCommHelp, mnuTroubleHelp, tbtnNewFolder, tbtnScrnCapture, tbtnRcve})
     action->setEnabled(false);
+}
+
+// The choice applies from the next start: every text already shown, and the
+// core's texts in running transfers, would otherwise be half in each language.
+void TFVelaDir::BuildLanguageMenu() {
+  mnuLanguage = Help1->addMenu(Translated(text::kMenuLanguage));
+  mnuLanguage->setObjectName("mnuLanguage");
+  auto* choices = new QActionGroup(mnuLanguage);
+  const QString stored = StoredLanguageCode();
+  auto add = [&](const QString& caption, const QString& code) {
+    QAction* choice = mnuLanguage->addAction(caption);
+    choice->setObjectName("mnuLanguage_" + (code.isEmpty() ? QStringLiteral("system") : code));
+    choice->setCheckable(true);
+    choice->setChecked(code == stored || (code.isEmpty() && !LanguageWithCode(stored)));
+    choices->addAction(choice);
+    connect(choice, &QAction::triggered, this, [this, code] {
+      Guarded(this, [this, code] {
+        StoreLanguageCode(code);
+        ShowStatusText(Tr(text::kLanguageAtNextStart));
+      });
+    });
+  };
+  add(Translated(text::kSystemLanguage), {});
+  mnuLanguage->addSeparator();
+  for (const WindowLanguage& language : WindowLanguages())
+    add(QString::fromUtf8(language.nativeName), QString::fromLatin1(language.code));
 }
 
 void TFVelaDir::BuildPanel() {

@@ -44,6 +44,10 @@ inline constexpr Text kMenuHelp = TESSEL_TEXT("MainWindow", "&Help");
 inline constexpr Text kMenuContentsHelp = TESSEL_TEXT("MainWindow", "Contents and Index");
 inline constexpr Text kMenuCommHelp = TESSEL_TEXT("MainWindow", "Communications Topics");
 inline constexpr Text kMenuTroubleHelp = TESSEL_TEXT("MainWindow", "Trouble Shooting");
+inline constexpr Text kMenuLanguage = TESSEL_TEXT("MainWindow", "Language");
+inline constexpr Text kSystemLanguage = TESSEL_TEXT("MainWindow", "System default");
+inline constexpr Text kLanguageAtNextStart =
+    TESSEL_TEXT("MainWindow", "The new language is used from the next start of Tessel.");
 inline constexpr Text kMenuAbout = TESSEL_TEXT("MainWindow", "About");
 
 // %1 the folder's path.
@@ -86,5 +90,13 @@ inline constexpr Text kDropCopyFailed = TESSEL_TEXT(
     "written and has room, then drop the file again.");
 inline constexpr Text kClosingAfterTransfer = TESSEL_TEXT(
     "MainWindow", "Closing: the transfer is being cancelled; the window closes when it has ended.");
+
+// %1 the settings file, %2 why.
+inline constexpr Text kUsbIdSettingUnused =
+    TESSEL_TEXT("MainWindow", "The setting UsbId in %1 is not used: %2");
+// %1 the settings file.
+inline constexpr Text kSettingsNotSaved = TESSEL_TEXT(
+    "MainWindow",
+    "The settings could not be saved to %1. Check that the folder exists and may be written.");
 
 }  // namespace tessel::text
