@@ -79,6 +79,7 @@ TFAboutForm::TFAboutForm(QWidget* parent) : QDialog(parent) {
   Image1->setGeometry(0, 0, 317, 198);
   Image1->setScaledContents(true);
   Image1->setPixmap(AboutPicture());
+  Image1->setAccessibleName(text::kAppTitle);
 
   Label1 = new QLabel(
       QString(Translated(text::kAboutVersion)).arg(kVersionMajorMinor, kVersionBuild), this);

@@ -69,6 +69,7 @@ TFCapture::TFCapture(QWidget* parent) : QDialog(parent), WindowPosSave1(this) {
   Image1->setGeometry(16, kImageTop, 262, 136);
   Image1->setToolTip(Translated(text::kImageHint));
   Image1->setStatusTip(Translated(text::kImageHint));
+  Image1->setAccessibleName(Translated(text::kImageHint));
 
   lblState = new QLabel(this);
   lblState->setObjectName("lblState");
@@ -76,6 +77,7 @@ TFCapture::TFCapture(QWidget* parent) : QDialog(parent), WindowPosSave1(this) {
   lblState->setWordWrap(true);
   lblState->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   lblState->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  lblState->hide();  // until there is a state to show
 
   lblBorder = new QLabel(Translated(text::kBorderLabel), this);
   lblBorder->setObjectName("lblBorder");
@@ -88,6 +90,7 @@ TFCapture::TFCapture(QWidget* parent) : QDialog(parent), WindowPosSave1(this) {
   trkbBorder->setTickPosition(QSlider::TicksBelow);
   trkbBorder->setTickInterval(1);
   trkbBorder->setValue(1);
+  lblBorder->setBuddy(trkbBorder);
   connect(trkbBorder, &QSlider::valueChanged, this, [this] { UpdatePicture(); });
 
   btnCopy = new QPushButton(QIcon::fromTheme("edit-copy"), Translated(text::kCopyButton), this);
@@ -100,6 +103,7 @@ TFCapture::TFCapture(QWidget* parent) : QDialog(parent), WindowPosSave1(this) {
                             Translated(text::kSaveButton), this);
   btnSave->setObjectName("btnSave");
   btnSave->setGeometry(104, 370, 89, 25);
+  btnSave->setShortcut(QKeySequence::Save);
   connect(btnSave, &QPushButton::clicked, this,
           [this] { Guarded(this, [this] { btnSaveClick(); }); });
   btnClose = new QPushButton(style()->standardIcon(QStyle::SP_DialogCloseButton),
@@ -277,6 +281,8 @@ void TFCapture::Log(const std::string& line) {
 void TFCapture::ShowState(const std::string& line) {
   lblState->setText(QString::fromStdString(line));
   lblState->setToolTip(QString::fromStdString(line));
+  // Empty, it would be a stop for the focus with nothing to read.
+  lblState->setVisible(!line.empty());
 }
 
 }  // namespace tessel

@@ -29,6 +29,7 @@ TFDownLd::TFDownLd(QWidget* parent) : QDialog(parent) {
   Memo1->setBackgroundRole(QPalette::Button);
   Memo1->viewport()->setBackgroundRole(QPalette::Button);
   Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+  Memo1->setAccessibleName(Translated(text::kInstructionsCaption));
 
   btnOK = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), Translated(text::kOk),
                           this);

@@ -42,6 +42,7 @@ void TFVelaDir::BuildFolderViews() {
   ShellTreeView1 = new QTreeView(Splitter1);
   ShellTreeView1->setObjectName("ShellTreeView1");
   ShellTreeView1->setProperty("helpContext", 125000);
+  ShellTreeView1->setAccessibleName(Translated(text::kFolderTreeName));
   ShellTreeView1->setModel(treeModel_);
   for (int column = 1; column < treeModel_->columnCount(); ++column)
     ShellTreeView1->hideColumn(column);
@@ -55,6 +56,7 @@ void TFVelaDir::BuildFolderViews() {
 
   ShellListView1 = new QTreeView(Splitter1);
   ShellListView1->setObjectName("ShellListView1");
+  ShellListView1->setAccessibleName(Translated(text::kFileListName));
   SetListModel();
   ShellListView1->setRootIsDecorated(false);
   ShellListView1->setItemsExpandable(false);

@@ -10,6 +10,10 @@ inline constexpr Text kHelpContents = TESSEL_TEXT("Help", "Contents");
 inline constexpr Text kHelpBack = TESSEL_TEXT("Help", "Back");
 inline constexpr Text kHelpForward = TESSEL_TEXT("Help", "Forward");
 inline constexpr Text kHelpSearch = TESSEL_TEXT("Help", "Search the help");
+inline constexpr Text kHelpSearchDescription = TESSEL_TEXT(
+    "Help", "Lists the help pages that hold all the words typed; Enter opens the first.");
+inline constexpr Text kHelpResultsName = TESSEL_TEXT("Help", "Pages found");
+inline constexpr Text kHelpPageName = TESSEL_TEXT("Help", "Help page");
 inline constexpr Text kHelpSearchNothing =
     TESSEL_TEXT("Help", "No help page holds all of these words.");
 inline constexpr Text kSelectDirHint =

@@ -79,6 +79,7 @@ HelpViewer::HelpViewer(QWidget* owner) : QWidget(owner, Qt::Window), owner_(owne
   forward->setObjectName("btnHelpForward");
   Browser = new QTextBrowser(this);
   Browser->setObjectName("HelpBrowser");
+  Browser->setAccessibleName(Translated(text::kHelpPageName));
   // Links go through ShowPage, so a page missing in this language comes from English.
   Browser->setOpenLinks(false);
   back->setEnabled(false);
@@ -86,10 +87,13 @@ HelpViewer::HelpViewer(QWidget* owner) : QWidget(owner, Qt::Window), owner_(owne
   SearchField = new QLineEdit(this);
   SearchField->setObjectName("HelpSearch");
   SearchField->setPlaceholderText(Translated(text::kHelpSearch));
+  SearchField->setAccessibleName(Translated(text::kHelpSearch));
+  SearchField->setAccessibleDescription(Translated(text::kHelpSearchDescription));
   SearchField->setClearButtonEnabled(true);
   SearchField->setMinimumWidth(160);
   SearchResults = new QListWidget(this);
   SearchResults->setObjectName("HelpSearchResults");
+  SearchResults->setAccessibleName(Translated(text::kHelpResultsName));
   SearchResults->setWordWrap(true);
   SearchResults->setResizeMode(QListView::Adjust);
   SearchResults->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -109,6 +113,10 @@ HelpViewer::HelpViewer(QWidget* owner) : QWidget(owner, Qt::Window), owner_(owne
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(buttons);
   layout->addWidget(pages, 1);
+  // Tab as the eye reads: the buttons, the search field, its results, the page.
+  setTabOrder(forward, SearchField);
+  setTabOrder(SearchField, SearchResults);
+  setTabOrder(SearchResults, Browser);
 
   connect(SearchField, &QLineEdit::textChanged, this,
           [this](const QString& typed) { Search(typed); });
@@ -325,6 +333,9 @@ void MarkHelpHints(QObject* object) {
       if (!marked.isEmpty()) {
         widget->setToolTip(marked);
         widget->setStatusTip(marked);
+        // A screen reader reads the hint without the mark.
+        if (widget->accessibleDescription().isEmpty())
+          widget->setAccessibleDescription(marked.section(QLatin1Char(' '), 1));
       }
     }
   }

@@ -39,6 +39,8 @@ TFLogForm::TFLogForm(QWidget* parent) : QDialog(parent), WindowPosSave1(this) {
   Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
   Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   Memo1->setContextMenuPolicy(Qt::CustomContextMenu);
+  Memo1->setAccessibleName(Translated(text::kLogEntriesName));
+  Memo1->setTabChangesFocus(true);
 
   PopupMenu1 = new QMenu(this);
   PopupMenu1->setObjectName("PopupMenu1");

@@ -312,8 +312,10 @@ bool TFVelaDir::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::KeyPress && (watched == ShellListView1 || watched == btnLog)) {
     auto* key = static_cast<QKeyEvent*>(event);
     FormKeyPress(key->text());
-    // The list does no keyboard navigation and starts no command of its own.
-    return watched == ShellListView1;
+    // The list does no keyboard navigation and starts no command of its own,
+    // but Tab leaves it as it leaves every control.
+    const bool moveOn = key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab;
+    return watched == ShellListView1 && !moveOn;
   }
   return QMainWindow::eventFilter(watched, event);
 }

@@ -1,5 +1,6 @@
 // The main window's components: tool bar, menus, status line and panel.
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QActionGroup>
 #include <QComboBox>
@@ -97,6 +98,24 @@ void TFVelaDir::BuildToolBar() {
   ComboBox1->setFocusPolicy(Qt::NoFocus);
   ComboBox1->setMinimumWidth(92);
   ToolBar->addWidget(ComboBox1);
+  // Not a tab stop: a key of its own opens the list. Its label names it for a
+  // screen reader, which on Linux reads a combo box's item as its name.
+  Label1->setBuddy(ComboBox1);
+  ComboBox1->view()->setAccessibleName(Translated(text::kConnectUsing));
+  auto* openList = new QAction(this);
+  openList->setObjectName("actConnectionList");
+  openList->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
+  openList->setShortcutContext(Qt::WindowShortcut);
+  addAction(openList);
+  connect(openList, &QAction::triggered, this, [this] {
+    if (ComboBox1->isEnabled())
+      ComboBox1->showPopup();
+  });
+  const QString hint = QString(Translated(text::kHintConnection))
+                           .arg(openList->shortcut().toString(QKeySequence::NativeText));
+  ComboBox1->setToolTip(hint);
+  ComboBox1->setStatusTip(hint);
+  ComboBox1->setAccessibleDescription(hint);
   connect(ComboBox1, &QComboBox::activated, this, [this] {
     Reentry scope(*this);
     Guarded(this, [this] { ComboBox1Click(); });
@@ -247,6 +266,7 @@ void TFVelaDir::BuildPanel() {
   Animate2 = new FindFolderAnimation(Panel2);
   Animate2->setObjectName("Animate2");
   Animate2->setProperty("helpContext", 1);
+  Animate2->setAccessibleName(Translated(text::kSearchAnimationName));
   Animate2->hide();
 
   BuildFolderViews();

@@ -43,6 +43,7 @@ TFCmStatus::TFCmStatus(QWidget* parent) : QDialog(parent) {
   ProgressBar2->setGeometry(24, 64, 161, 11);
   ProgressBar2->setMinimum(0);
   ProgressBar2->setTextVisible(false);
+  ProgressBar2->setAccessibleName(Translated(text::kProgressName));
 
   BitBtn1 = new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton),
                             Translated(text::kStatusCancel), this);

@@ -17,6 +17,17 @@ inline constexpr Text kDisconnectedPrompt = TESSEL_TEXT(
     "        (unplug and replug the calculator),\r\n\r\n   3. The batteries are good\r\n"
     "        (check if the warning indicator is set).");
 inline constexpr Text kConnectUsing = TESSEL_TEXT("MainWindow", "Connect using:");
+// %1 the keys that open the list.
+inline constexpr Text kHintConnection =
+    TESSEL_TEXT("MainWindow", "Choose how the calculator is connected (%1)");
+
+// Names a screen reader reads for controls that show no text of their own.
+inline constexpr Text kFolderTreeName = TESSEL_TEXT("MainWindow", "Folders");
+inline constexpr Text kFileListName = TESSEL_TEXT("MainWindow", "Files");
+inline constexpr Text kSearchAnimationName =
+    TESSEL_TEXT("MainWindow", "Looking for the calculator");
+inline constexpr Text kProgressName = TESSEL_TEXT("MainWindow", "Progress");
+inline constexpr Text kLogEntriesName = TESSEL_TEXT("MainWindow", "Log entries");
 
 inline constexpr Text kToolExit = TESSEL_TEXT("MainWindow", "Exit");
 inline constexpr Text kHintNewFolder = TESSEL_TEXT("MainWindow", "Create a new folder");

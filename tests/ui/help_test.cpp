@@ -269,11 +269,13 @@ TEST_F(HelpTest, F1OnTheCommunicationsMenuItemOpensItsTopic) {
   EXPECT_FALSE(w.Help1->isVisible());
 }
 
+// A screen reader reads the hint as the control's description, without the mark.
 TEST_F(HelpTest, TheHintsOfControlsWithTopicsAreMarkedOnce) {
   TFVelaDir& w = Make();
   const QString marked = "?* Select the directory for Q8s, Q7s, Q7+ Paketts";
   EXPECT_EQ(w.ShellTreeView1->toolTip(), marked);
   EXPECT_EQ(w.statusBar()->toolTip(), marked);
+  EXPECT_EQ(w.ShellTreeView1->accessibleDescription(), marked.mid(3));
   EXPECT_EQ(w.tbtnRcve->toolTip(), "Receive Pakett (By Wire) to the PC");
   EXPECT_EQ(w.btnLog->toolTip(), "Show log window");
 
@@ -283,6 +285,7 @@ TEST_F(HelpTest, TheHintsOfControlsWithTopicsAreMarkedOnce) {
   MarkHelpHints(&popupControl);
   MarkHelpHints(&popupControl);
   EXPECT_EQ(popupControl.toolTip(), "? Copy the picture");
+  EXPECT_EQ(popupControl.accessibleDescription(), "Copy the picture");
   MarkHelpHints(&w);
   EXPECT_EQ(w.ShellTreeView1->toolTip(), marked);
 }
