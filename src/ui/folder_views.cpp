@@ -86,6 +86,8 @@ void TFVelaDir::BuildFolderViews() {
 
   Splitter1->addWidget(ShellTreeView1);
   Splitter1->addWidget(ShellListView1);
+  // A screen reader reads the children in their order: the tree first, as shown.
+  ShellTreeView1->lower();
   Splitter1->setStretchFactor(0, 0);
   Splitter1->setStretchFactor(1, 1);
   connect(Splitter1, &QSplitter::splitterMoved, this,

@@ -14,6 +14,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSlider>
+#include <QSplitter>
 #include <QTest>
 #include <functional>
 #include <set>
@@ -242,6 +243,17 @@ TEST_F(AccessibilityTest, TabFollowsTheLayoutAndLeavesEveryControl) {
     if (shown != &w)
       shown->hide();
   }
+}
+
+// A screen reader reads a window's parts in the order of its tree.
+TEST_F(AccessibilityTest, TheFolderTreeIsReadBeforeTheFileList) {
+  TFVelaDir& w = Shown();
+  QAccessibleInterface* panes = QAccessible::queryAccessibleInterface(w.Splitter1);
+  std::vector<QString> order;
+  for (int i = 0; i < panes->childCount(); ++i)
+    if (ItemView(panes->child(i)->role()))
+      order.push_back(NameOf(panes->child(i)->object()));
+  EXPECT_EQ(order, (std::vector<QString>{"ShellTreeView1", "ShellListView1"}));
 }
 
 TEST_F(AccessibilityTest, CtrlLOpensTheConnectionListUnlessATransferHoldsTheLink) {
