@@ -61,7 +61,12 @@ class ServeCommand::Loop {
     c_.SetCaptureHandler([this] { captureRequested_ = true; });
     c_.SetFilePicker([this](const std::string&, const std::string&) { return PickFile(); });
     c_.SetTrashReplaced(!cmd_.noTrash_);
-    c_.SetNoteHandler([this](const TransferNote& note) { s_.Say(NoteText(note)); });
+    c_.SetNoteHandler([this](const TransferNote& note) {
+      s_.Say(NoteText(note));
+      using Kind = TransferNote::Kind;
+      if (note.kind == Kind::NotReceived || note.kind == Kind::NotSent || note.kind == Kind::Failed)
+        s_.appDialog.Ended();
+    });
     s_.bridge.SetInterruptHandler([this] { stop_ = true; });
     s_.Say("Serving the calculator on " + cmd_.port_ + "; files go to " + folder_ +
            " (Ctrl-C to stop).");

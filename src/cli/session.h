@@ -31,6 +31,9 @@ class TrackingStatusDialog : public ConsoleStatusDialog {
   // A transfer was started and its end-of-transfer call has not come: a
   // received file is saved, and a sent one acknowledged, before that call.
   bool Unended() const { return unended_; }
+  // The transfer has ended though that call has not come: a failure keeps
+  // the dialog open with its message.
+  void Ended() { unended_ = false; }
 
  private:
   bool started_ = false;

@@ -282,18 +282,33 @@ TEST_F(CliTest, CtrlCDuringAScreenDropsItAndEndsWithOne) {
   EXPECT_TRUE(FilesIn(pc()).empty());
 }
 
-TEST_F(CliTest, CtrlCAfterAFileWasSavedIsAPlainStop) {
-  const std::string port = Attach(Wire::Pty);
-  WriteFile(calcDir() + "/ONE", "first");
-  calc->Start({sim::Action::SendFiles({calcDir() + "/ONE"})});
-  auto serve = Run({"serve", "--port", port, "--folder", pc()});
-  ASSERT_TRUE(calc->WaitFor(30000));
-  EXPECT_TRUE(calc->result().success) << calc->result().summary;
-  serve->Interrupt();
-  EXPECT_EQ(serve->Wait(10000), 0) << serve->Err();
-  EXPECT_EQ(serve->Err(), "");
-  EXPECT_NE(serve->Out().find("Stopped."), std::string::npos) << serve->Out();
-  EXPECT_EQ(ReadFile(pc() + "/ONE"), "first");
+// Ctrl-C once a file has ended, saved or not, cuts nothing off: a plain stop,
+// and a failure already told is not told again as an interrupted transfer.
+TEST_F(CliTest, CtrlCAfterAFileHasEndedIsAPlainStop) {
+  for (const bool saved : {true, false}) {
+    SCOPED_TRACE(saved ? "saved" : "not saved");
+    std::filesystem::remove_all(pc());
+    std::filesystem::create_directory(pc());
+    if (!saved)
+      std::filesystem::create_directory(pc() + "/ONE");  // a folder where the file would go
+    calc.reset();
+    const std::string port = Attach(Wire::Pty);
+    WriteFile(calcDir() + "/ONE", "first");
+    calc->Start({sim::Action::SendFiles({calcDir() + "/ONE"})});
+    auto serve = Run({"serve", "--port", port, "--folder", pc()});
+    ASSERT_TRUE(calc->WaitFor(30000));
+    EXPECT_EQ(calc->result().success, saved) << calc->result().summary;
+    serve->Interrupt();
+    EXPECT_EQ(serve->Wait(10000), 0) << serve->Err();
+    EXPECT_EQ(serve->Err(), "");
+    EXPECT_NE(serve->Out().find("Stopped."), std::string::npos) << serve->Out();
+    if (saved) {
+      EXPECT_EQ(ReadFile(pc() + "/ONE"), "first");
+    } else {
+      EXPECT_NE(serve->Out().find("ONE was not received into " + pc()), std::string::npos)
+          << serve->Out();
+    }
+  }
 }
 
 // A USB-serial adapter seen by a stable name (as udev's /dev/serial/by-id
