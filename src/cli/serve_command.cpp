@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 
+#include "cli/transfer_report.h"
 #include "controller/connection_watch.h"
 #include "controller/pakett_name.h"
 #include "link/port.h"
@@ -62,9 +63,7 @@ class ServeCommand::Loop {
     c_.SetFilePicker([this](const std::string&, const std::string&) { return PickFile(); });
     c_.SetTrashReplaced(!cmd_.noTrash_);
     c_.SetNoteHandler([this](const TransferNote& note) {
-      s_.Say(NoteText(note));
-      using Kind = TransferNote::Kind;
-      if (note.kind == Kind::NotReceived || note.kind == Kind::NotSent || note.kind == Kind::Failed)
+      if (Report(s_, note))
         s_.appDialog.Ended();
     });
     s_.bridge.SetInterruptHandler([this] { stop_ = true; });
@@ -140,8 +139,9 @@ class ServeCommand::Loop {
       return;
     busySeen_ = false;
     ++exchanges_;
-    if (!s_.appDialog.Problem().empty())
+    if (!s_.appDialog.Problem().empty()) {
       failures_.push_back(s_.appDialog.Problem());
+    }
     s_.appDialog.Forget();
   }
 

@@ -8,7 +8,8 @@
 #include <string>
 
 #include "cli/cli_bridge.h"
-#include "controller/console_status_dialog.h"
+#include "cli/console.h"
+#include "cli/console_status_dialog.h"
 #include "controller/transfer_controller.h"
 
 namespace tessel::cli {
@@ -69,8 +70,8 @@ class Session {
   bool Confirm(const std::string& prompt);
 
   CliUiBridge bridge;
-  std::ostream& out;
   std::ostream& err;
+  Console console;
   TrackingStatusDialog appDialog;
   ConsoleStatusDialog romDialog;
   TXModemServer controller;

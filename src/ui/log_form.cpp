@@ -9,7 +9,7 @@
 #include <QTime>
 #include <QVBoxLayout>
 
-#include "controller/console_status_dialog.h"
+#include "protocols/status_dialog.h"
 #include "ui/message_box.h"
 #include "ui/ui_texts.h"
 

@@ -44,6 +44,13 @@ inline std::string ReadFile(const std::string& path) {
   return s.str();
 }
 
+inline std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
 inline std::vector<std::string> FilesIn(const std::string& folder) {
   std::vector<std::string> names;
   for (const auto& e : std::filesystem::directory_iterator(folder))
@@ -68,8 +75,10 @@ class CliTest : public ::testing::Test {
     return wire == Wire::Usb ? "Rirar7+" : calc->PortName();
   }
 
-  std::unique_ptr<CliProcess> Run(const std::vector<std::string>& args) {
-    return std::make_unique<CliProcess>(args, usbRoot());
+  // With `outputFile`, its standard output goes to that file.
+  std::unique_ptr<CliProcess> Run(const std::vector<std::string>& args,
+                                  const std::string& outputFile = {}) {
+    return std::make_unique<CliProcess>(args, usbRoot(), outputFile);
   }
 
   // Runs to the end; the exit status.

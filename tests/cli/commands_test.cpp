@@ -126,7 +126,8 @@ TEST_F(CliTest, CtrlCWhileWaitingForAPakettCancelsIt) {
 
 TEST_F(CliTest, CtrlCDuringAReceiveCancelsItAndSavesNothing) {
   const std::string port = Attach(Wire::Pty, 9600);  // about 1 KB/s: long enough to interrupt
-  WriteFile(dir / "pakett.bin", PakettNamed("GAME") + std::string(8000, 'g'));
+  // Some 20 s: its first progress line comes five seconds in.
+  WriteFile(dir / "pakett.bin", PakettNamed("GAME") + std::string(20000, 'g'));
   calc->Start({sim::Action::SendPakett(dir / "pakett.bin")});
   auto receive = Run({"receive", "--port", port, "--out", pc()});
   ASSERT_TRUE(receive->WaitForOutput("bytes", 15000)) << receive->Out() << receive->Err();
@@ -165,10 +166,11 @@ TEST_P(FlashInterruptTest, OneCtrlCOnlyExplainsASecondEndsTheFlash) {
   WriteFile(dir / "os.bin", image);
   auto flash = Run({"flash", "--port", cable.slaveName(), "--yes", dir / "os.bin"});
 
-  // The kit fills the line's buffer; a little more is taken until a progress line shows.
+  // The kit fills the line's buffer; a little more is taken, so the image is
+  // on its way, then the kit waits for the loader.
   std::string got;
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-  while (!flash->WaitForOutput(" bytes (", 0)) {
+  while (got.size() < 16 * 1024) {
     ASSERT_LT(std::chrono::steady_clock::now(), deadline) << flash->Out() << flash->Err();
     got += cable.Read(4096, 100);
   }

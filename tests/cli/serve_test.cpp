@@ -52,8 +52,10 @@ TEST_P(ServeTest, FilesBothWaysAndAScreen) {
   auto pngs = Pngs(pc());
   ASSERT_EQ(pngs.size(), 1u);
   EXPECT_TRUE(IsPng(ReadFile(pngs[0]), 131 + 8, 64 + 8));
-  EXPECT_NE(serve->Out().find("Receiving NOTES.TXT"), std::string::npos);
-  EXPECT_NE(serve->Out().find("bytes"), std::string::npos);  // progress lines
+  EXPECT_NE(serve->Out().find("Receiving NOTES.TXT\n"), std::string::npos) << serve->Out();
+  EXPECT_NE(serve->Out().find("Saved NOTES.TXT (30 bytes) in " + pc() + "\n"), std::string::npos)
+      << serve->Out();
+  EXPECT_NE(serve->Out().find("Sent PROG.PRG (11 bytes)\n"), std::string::npos) << serve->Out();
 }
 
 // A file sent again replaces the old copy, which goes to the trash unless
@@ -78,7 +80,7 @@ TEST_F(CliTest, AFileSentAgainKeepsTheOldCopyInTheTrashUnlessTurnedOff) {
     ASSERT_TRUE(calc->WaitFor(30000));
     EXPECT_EQ(serve->Wait(20000), 0) << serve->Err();
     EXPECT_EQ(ReadFile(pc() + "/NOTES.TXT"), "new notes");
-    EXPECT_NE(serve->Out().find("Received NOTES.TXT, 9 bytes, into " + pc()), std::string::npos)
+    EXPECT_NE(serve->Out().find("Saved NOTES.TXT (9 bytes) in " + pc()), std::string::npos)
         << serve->Out();
     if (c.kept) {
       EXPECT_EQ(ReadFile(trash + "/NOTES.TXT"), c.kept);
@@ -92,6 +94,40 @@ TEST_F(CliTest, AFileSentAgainKeepsTheOldCopyInTheTrashUnlessTurnedOff) {
           << serve->Out();
     }
   }
+}
+
+// Off a terminal (here a file, as a shell's redirection or a service's
+// journal has it) each file is a start line and a summary line: no progress
+// for transfers this short, where every packet used to leave a line, and no
+// control characters of a terminal.
+TEST_F(CliTest, ServeIntoAFileWritesAStartAndASummaryLinePerFile) {
+  const std::string port = Attach(Wire::Usb);
+  WriteFile(calcDir() + "/ONE.TXT", std::string(3000, '1'));
+  WriteFile(calcDir() + "/TWO.TXT", std::string(50, '2'));
+  WriteFile(pc() + "/PROG.PRG", std::string(2000, 'p'));
+  calc->Start({sim::Action::SendFiles({calcDir() + "/ONE.TXT", calcDir() + "/TWO.TXT"}),
+               sim::Action::GetFile("PROG.PRG", calcDir()), sim::Action::Screen("pattern")});
+  auto serve = Run({"serve", "--port", port, "--folder", pc()}, dir / "serve.log");
+  ASSERT_TRUE(calc->WaitFor(60000));
+  EXPECT_TRUE(calc->result().success) << calc->result().summary;
+  ASSERT_TRUE(serve->WaitForOutput("Screen saved as", 20000)) << serve->Out() << serve->Err();
+  serve->Interrupt();
+  EXPECT_EQ(serve->Wait(20000), 0) << serve->Err();
+
+  const std::string out = serve->Out();
+  const std::vector<std::string> lines = Lines(out);
+  const std::pair<std::string, std::string> files[] = {
+      {"Receiving ONE.TXT", "Saved ONE.TXT (3000 bytes) in " + pc()},
+      {"Receiving TWO.TXT", "Saved TWO.TXT (50 bytes) in " + pc()},
+      {"Sending PROG.PRG", "Sent PROG.PRG (2000 bytes)"},
+  };
+  for (const auto& [start, summary] : files) {
+    const auto first = std::find(lines.begin(), lines.end(), start);
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), start), 1) << start << "\n" << out;
+    EXPECT_EQ(std::count(first, lines.end(), summary), 1) << summary << "\n" << out;
+  }
+  for (const std::string& line : lines) EXPECT_EQ(line.find("bytes/s"), std::string::npos) << line;
+  EXPECT_EQ(out.find_first_of("\r\x1b"), std::string::npos) << out;
 }
 
 // On USB the calculator can only send once the kit has opened the device:
@@ -246,7 +282,8 @@ TEST_P(ServeCutTest, CtrlCDuringATransferSaysWhatWasCutAndWritesNothing) {
     calc->Start({sim::Action::SendFiles({dir / "BIG.PRG"})});
   }
   auto serve = Run({"serve", "--port", port, "--folder", pc()});
-  const std::string progress = std::string(c.pcSends ? "Sending" : "Receiving") + " BIG.PRG: 2";
+  // Off a terminal the first progress line comes five seconds in.
+  const std::string progress = std::string(c.pcSends ? "Sending" : "Receiving") + " BIG.PRG: ";
   ASSERT_TRUE(serve->WaitForOutput(progress, 30000)) << serve->Out() << serve->Err();
   serve->Interrupt();
   EXPECT_EQ(serve->Wait(10000), 1);

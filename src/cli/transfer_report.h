@@ -1,0 +1,18 @@
+#pragma once
+// What tessel-cli tells of a file transfer that has ended: one summary line
+// for the user ("Saved NOTES.TXT (72 bytes) in /home/ann/Tessel", "Sent
+// DEMO.PRG (67 bytes)").
+
+#include <string>
+
+#include "cli/session.h"
+#include "protocols/transfer_note.h"
+
+namespace tessel::cli {
+
+std::string SummaryLine(const TransferNote& note);
+
+// Says the summary line; true when the note is of a transfer that failed.
+bool Report(Session& session, const TransferNote& note);
+
+}  // namespace tessel::cli
