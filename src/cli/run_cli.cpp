@@ -36,6 +36,20 @@ int RunCliCommandLine(int argc, char** argv, std::ostream& out, std::ostream& er
     chosen.emplace_back(sub, command.get());
   }
 
+  // After the commands, which would each take it over.
+  app.footer(
+      "With --json (serve, receive, flash, capture) standard output holds one JSON object per "
+      "line for each event as it happens, and every other line goes to standard error. Paths "
+      "are absolute.\n"
+      "  received  {\"event\":\"received\",\"path\":\"/home/ann/Tessel/NOTES.TXT\",\"bytes\":72}\n"
+      "  sent      {\"event\":\"sent\",\"path\":\"/home/ann/Tessel/DEMO.PRG\",\"bytes\":67} "
+      "(also the OS image of flash)\n"
+      "  screen    "
+      "{\"event\":\"screen\",\"path\":\"/home/ann/Tessel/screen-20250102-030405.png\"}\n"
+      "  failed    "
+      "{\"event\":\"failed\",\"reason\":\"...\",\"path\":\"/home/ann/Tessel/NOTES.TXT\"} "
+      "(path when the failure concerns a file)");
+
   SetPreferredUsbId("");  // --usb-id sets it while parsing
   try {
     app.parse(argc, argv);
@@ -48,7 +62,7 @@ int RunCliCommandLine(int argc, char** argv, std::ostream& out, std::ostream& er
     if (!sub->parsed())
       continue;
     try {
-      Session session(out, err);
+      Session session(out, err, command->Json());
       return command->Run(session);
     } catch (const std::exception& e) {
       err << "tessel-cli: " << e.what() << std::endl;

@@ -48,9 +48,13 @@ void TrackingStatusDialog::Forget() {
   problem_.clear();
 }
 
-Session::Session(std::ostream& out, std::ostream& err_)
+Session::Session(std::ostream& out, std::ostream& err_, bool json)
     : err(err_),
-      console(out, &out == &std::cout && terminal::StdoutIsTerminal(), terminal::StdoutColumns),
+      // With --json the lines for the user share a terminal with the events,
+      // so they never draw a live line there.
+      console(json ? err_ : out, !json && &out == &std::cout && terminal::StdoutIsTerminal(),
+              terminal::StdoutColumns),
+      events(out, json),
       appDialog(console),
       romDialog(console),
       controller(appDialog, romDialog, CommPort, bridge) {
@@ -68,7 +72,12 @@ void Session::Say(const std::string& line) {
   console.Line(line);
 }
 
-int Session::Fail(const std::string& what) {
+int Session::Fail(const std::string& what, const std::string& path) {
+  events.Failed(what, path);
+  return FailAgain(what);
+}
+
+int Session::FailAgain(const std::string& what) {
   console.ClearLive();
   err << "tessel-cli: " << what << std::endl;
   return 1;

@@ -10,6 +10,7 @@
 #include "cli/cli_bridge.h"
 #include "cli/console.h"
 #include "cli/console_status_dialog.h"
+#include "cli/json_events.h"
 #include "controller/transfer_controller.h"
 
 namespace tessel::cli {
@@ -45,13 +46,18 @@ class TrackingStatusDialog : public ConsoleStatusDialog {
 
 class Session {
  public:
-  Session(std::ostream& out, std::ostream& err);
+  // json: the events go to `out` as JSON lines, and the lines for the user
+  // to `err`, so that `out` holds nothing else.
+  Session(std::ostream& out, std::ostream& err, bool json = false);
   ~Session();
 
-  // A line for the user (standard output).
+  // A line for the user (standard output, or standard error with --json).
   void Say(const std::string& line);
-  // A failure on standard error ("tessel-cli: what"); returns exit status 1.
-  int Fail(const std::string& what);
+  // A failure on standard error ("tessel-cli: what"), and its event (with
+  // the path of the file it concerns, if any); returns exit status 1.
+  int Fail(const std::string& what, const std::string& path = {});
+  // The same for a failure whose event has been written already.
+  int FailAgain(const std::string& what);
 
   // Connects through the controller. On failure tells the user what happened
   // and what to do, and returns false.
@@ -72,6 +78,7 @@ class Session {
   CliUiBridge bridge;
   std::ostream& err;
   Console console;
+  JsonEvents events;
   TrackingStatusDialog appDialog;
   ConsoleStatusDialog romDialog;
   TXModemServer controller;

@@ -28,7 +28,23 @@ std::string SummaryLine(const TransferNote& note) {
 bool Report(Session& s, const TransferNote& note) {
   s.Say(SummaryLine(note));
   using Kind = TransferNote::Kind;
-  return note.kind == Kind::NotReceived || note.kind == Kind::NotSent || note.kind == Kind::Failed;
+  switch (note.kind) {
+    case Kind::Received:
+      s.events.Received(note.path, note.bytes);
+      return false;
+    case Kind::Sent:
+      s.events.Sent(note.path, note.bytes);
+      return false;
+    case Kind::NotReceived:
+    case Kind::NotSent:
+    case Kind::Failed:
+      s.events.Failed(NoteText(note), note.path);
+      return true;
+    case Kind::Trashed:
+    case Kind::Replaced:
+      return false;
+  }
+  return false;
 }
 
 }  // namespace tessel::cli

@@ -114,6 +114,10 @@ bool CliProcess::WaitForOutput(const std::string& text, int timeoutMs) {
   return WaitFor(&CliProcess::Out, text, timeoutMs);
 }
 
+bool CliProcess::WaitForError(const std::string& text, int timeoutMs) {
+  return WaitFor(&CliProcess::Err, text, timeoutMs);
+}
+
 bool CliProcess::WaitFor(std::string (CliProcess::*stream)() const, const std::string& text,
                          int timeoutMs) {
   auto deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);

@@ -26,6 +26,8 @@ class CliProcess {
 
   // Waits until standard output holds `text`; false at the deadline or exit.
   bool WaitForOutput(const std::string& text, int timeoutMs);
+  // The same for standard error.
+  bool WaitForError(const std::string& text, int timeoutMs);
   // Waits for the exit; returns the status, or -1 at the deadline. Once it
   // has returned a status, Out() and Err() hold all the process wrote.
   int Wait(int timeoutMs);

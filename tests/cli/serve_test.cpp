@@ -130,6 +130,45 @@ TEST_F(CliTest, ServeIntoAFileWritesAStartAndASummaryLinePerFile) {
   EXPECT_EQ(out.find_first_of("\r\x1b"), std::string::npos) << out;
 }
 
+// --json: each event one JSON object on a line of standard output, as a
+// script reads them (here through jq); the lines for a person go to
+// standard error.
+TEST_F(CliTest, ServeWithJsonWritesEachEventAsOneObject) {
+  const std::string port = Attach(Wire::Usb);
+  WriteFile(calcDir() + "/NOTES.TXT", "from the calculator");
+  WriteFile(calcDir() + "/BAD.TXT", "has nowhere to go");
+  std::filesystem::create_directory(pc() + "/BAD.TXT");  // a folder where the file would go
+  WriteFile(pc() + "/PROG.PRG", "from the PC");
+  WriteFile(dir / "offer.bin", std::string(300, 'q'));
+  calc->Start({sim::Action::SendFiles({calcDir() + "/NOTES.TXT"}),
+               sim::Action::GetFile("PROG.PRG", calcDir()),
+               sim::Action::RequestFile(false, calcDir() + "/got.bin"),
+               sim::Action::Screen("pattern"), sim::Action::SendFiles({calcDir() + "/BAD.TXT"})});
+  auto serve =
+      Run({"serve", "--json", "--port", port, "--folder", pc(), "--offer", dir / "offer.bin"});
+  ASSERT_TRUE(calc->WaitFor(60000));
+  EXPECT_NE(calc->result().summary.find("Cannot save file"), std::string::npos)
+      << calc->result().summary;
+  ASSERT_TRUE(serve->WaitForOutput("\"failed\"", 20000)) << serve->Out() << serve->Err();
+  serve->Interrupt();
+  EXPECT_EQ(serve->Wait(20000), 0) << serve->Err();
+
+  const std::vector<std::string> events = JsonEventsOf(serve->Out(), dir.path());
+  ASSERT_EQ(events.size(), 5u) << serve->Out();
+  EXPECT_EQ(events[0], "received\t" + pc() + "/NOTES.TXT\t19\t");
+  EXPECT_EQ(events[1], "sent\t" + pc() + "/PROG.PRG\t11\t");
+  EXPECT_EQ(events[2], "sent\t" + dir / "offer.bin" + "\t300\t");
+  const std::string screen = "screen\t" + pc() + "/screen-";
+  ASSERT_EQ(events[3].rfind(screen, 0), 0u) << events[3];
+  EXPECT_TRUE(IsPng(ReadFile(events[3].substr(7, events[3].size() - 9)), 131 + 4, 64 + 4))
+      << events[3];
+  const std::string failed =
+      "failed\t" + pc() + "/BAD.TXT\t\tBAD.TXT was not received into " + pc();
+  EXPECT_EQ(events[4].rfind(failed, 0), 0u) << events[4];
+  EXPECT_NE(serve->Err().find("Saved NOTES.TXT (19 bytes) in " + pc()), std::string::npos)
+      << serve->Err();
+}
+
 // On USB the calculator can only send once the kit has opened the device:
 // a screen sent at once is the first thing on the link, and the opening must
 // not take it for stale bytes to drain.
