@@ -605,6 +605,12 @@ Prüfen Sie, ob der Ordner beschreibbar ist und genug Platz hat, und legen Sie d
         <source>The new language is used from the next start of Tessel.</source>
         <translation>Die neue Sprache gilt ab dem nächsten Start von Tessel.</translation>
     </message>
+    <message>
+        <source>Q7, Q7+, Q7s and Q8s
+Connectivity Kit</source>
+        <translation>Q7, Q7+, Q7s und Q8s
+Verbindungskit</translation>
+    </message>
 </context>
 <context>
     <name>Transfers</name>

@@ -605,6 +605,12 @@ Comprueba que puedes escribir en la carpeta y que hay espacio; después, vuelve 
         <source>The new language is used from the next start of Tessel.</source>
         <translation>El nuevo idioma se usará la próxima vez que inicies Tessel.</translation>
     </message>
+    <message>
+        <source>Q7, Q7+, Q7s and Q8s
+Connectivity Kit</source>
+        <translation>Q7, Q7+, Q7s y Q8s
+Kit de conexión</translation>
+    </message>
 </context>
 <context>
     <name>Transfers</name>

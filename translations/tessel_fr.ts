@@ -605,6 +605,12 @@ Vérifiez que vous pouvez écrire dans le dossier et qu&apos;il y reste de la pl
         <source>The new language is used from the next start of Tessel.</source>
         <translation>La nouvelle langue sera utilisée au prochain démarrage de Tessel.</translation>
     </message>
+    <message>
+        <source>Q7, Q7+, Q7s and Q8s
+Connectivity Kit</source>
+        <translation>Q7, Q7+, Q7s et Q8s
+Kit de connexion</translation>
+    </message>
 </context>
 <context>
     <name>Transfers</name>

@@ -605,6 +605,12 @@ Controleer of je in de map mag schrijven en of er ruimte is, en zet het bestand 
         <source>The new language is used from the next start of Tessel.</source>
         <translation>De nieuwe taal geldt vanaf de volgende keer dat Tessel start.</translation>
     </message>
+    <message>
+        <source>Q7, Q7+, Q7s and Q8s
+Connectivity Kit</source>
+        <translation>Q7, Q7+, Q7s en Q8s
+Verbindingskit</translation>
+    </message>
 </context>
 <context>
     <name>Transfers</name>
