@@ -23,7 +23,7 @@ CLI::App* FlashCommand::Add(CLI::App& app) {
 int FlashCommand::Run(Session& s) {
   const std::string image = std::filesystem::absolute(image_).string();
   if (!yes_) {
-    s.Say(TerminalInstructions(text::kRomInstructions));
+    s.Say(TerminalInstructions(Tr(text::kRomInstructions)));
     if (!terminal::StdinIsTerminal())
       return s.Fail(
           "Put the calculator into its loading mode as above, then run the command "

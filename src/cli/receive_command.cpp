@@ -40,7 +40,7 @@ int ReceiveCommand::Run(Session& s) {
     }
   }
 
-  s.Say(TerminalInstructions(text::kReceiveInstructions));
+  s.Say(TerminalInstructions(Tr(text::kReceiveInstructions)));
   if (!yes_ && terminal::StdinIsTerminal() && !s.Confirm(""))
     return s.Fail("Cancelled before the receive started.");
   if (!s.WaitForDevice(port_, wait_))

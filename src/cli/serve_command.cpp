@@ -234,8 +234,9 @@ class ServeCommand::Loop {
   }
 
   static std::string CutTransfer(const std::string& caption) {
-    auto named = [&caption](const char* prefix) -> std::optional<std::string> {
-      const std::string start = prefix;
+    auto named = [&caption](Text status) -> std::optional<std::string> {
+      const std::string source = status.source;
+      const std::string start = source.substr(0, source.find("%1"));
       if (caption.compare(0, start.size(), start) != 0)
         return std::nullopt;
       return caption.substr(start.size());

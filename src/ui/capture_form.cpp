@@ -20,10 +20,12 @@
 #include "link/port.h"
 #include "protocols/picture_file.h"
 #include "protocols/screen_capture.h"
+#include "ui/help_files.h"
 #include "ui/message_box.h"
 #include "ui/settings_store.h"
 #include "ui/transfer_dialogs.h"
 #include "ui/transfer_texts.h"
+#include "ui/translated.h"
 
 namespace tessel {
 namespace {
@@ -48,7 +50,8 @@ QImage ScreenImage(const ScreenPicture& picture) {
 
 TFCapture::TFCapture(QWidget* parent) : QDialog(parent), WindowPosSave1(this) {
   setObjectName("TFCapture");
-  setWindowTitle(text::kCaptureCaption);
+  setProperty("helpContext", kCapturePopup);
+  setWindowTitle(Translated(text::kCaptureCaption));
   setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                  Qt::WindowCloseButtonHint);
   setFixedSize(kClientWidth, kClientHeight);
@@ -66,8 +69,8 @@ TFCapture::TFCapture(QWidget* parent) : QDialog(parent), WindowPosSave1(this) {
   Image1 = new QLabel(this);
   Image1->setObjectName("Image1");
   Image1->setGeometry(16, kImageTop, 262, 136);
-  Image1->setToolTip(text::kImageHint);
-  Image1->setStatusTip(text::kImageHint);
+  Image1->setToolTip(Translated(text::kImageHint));
+  Image1->setStatusTip(Translated(text::kImageHint));
 
   lblState = new QLabel(this);
   lblState->setObjectName("lblState");
@@ -76,7 +79,7 @@ TFCapture::TFCapture(QWidget* parent) : QDialog(parent), WindowPosSave1(this) {
   lblState->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   lblState->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
-  lblBorder = new QLabel(text::kBorderLabel, this);
+  lblBorder = new QLabel(Translated(text::kBorderLabel), this);
   lblBorder->setObjectName("lblBorder");
   lblBorder->setGeometry(16, 340, 46, 20);
   trkbBorder = new QSlider(Qt::Horizontal, this);
@@ -89,20 +92,20 @@ TFCapture::TFCapture(QWidget* parent) : QDialog(parent), WindowPosSave1(this) {
   trkbBorder->setValue(1);
   connect(trkbBorder, &QSlider::valueChanged, this, [this] { UpdatePicture(); });
 
-  btnCopy = new QPushButton(QIcon::fromTheme("edit-copy"), text::kCopyButton, this);
+  btnCopy = new QPushButton(QIcon::fromTheme("edit-copy"), Translated(text::kCopyButton), this);
   btnCopy->setObjectName("btnCopy");
   btnCopy->setGeometry(13, 370, 84, 25);
   btnCopy->setDefault(true);
   connect(btnCopy, &QPushButton::clicked, this,
           [this] { Guarded(this, [this] { mnuCopyClick(); }); });
-  btnSave =
-      new QPushButton(style()->standardIcon(QStyle::SP_DialogSaveButton), text::kSaveButton, this);
+  btnSave = new QPushButton(style()->standardIcon(QStyle::SP_DialogSaveButton),
+                            Translated(text::kSaveButton), this);
   btnSave->setObjectName("btnSave");
   btnSave->setGeometry(104, 370, 89, 25);
   connect(btnSave, &QPushButton::clicked, this,
           [this] { Guarded(this, [this] { btnSaveClick(); }); });
   btnClose = new QPushButton(style()->standardIcon(QStyle::SP_DialogCloseButton),
-                             text::kCloseButton, this);
+                             Translated(text::kCloseButton), this);
   btnClose->setObjectName("btnClose");
   btnClose->setGeometry(206, 370, 91, 25);
   connect(btnClose, &QPushButton::clicked, this, &QDialog::reject);
@@ -114,7 +117,7 @@ TFCapture::TFCapture(QWidget* parent) : QDialog(parent), WindowPosSave1(this) {
   // FormCreate.
   WindowPosSave1.SubKey = "ScreenCapt";
   WindowPosSave1.RestoreLayout(true, true);
-  lblPrompt->setText(QString::fromStdString(DisplayText(text::kCapturePrompt)));
+  lblPrompt->setText(QString::fromStdString(DisplayText(Tr(text::kCapturePrompt))));
   {
     auto settings = OpenSettingsKey();
     settings->beginGroup(QString::fromStdString(WindowPosSave1.SubKey));
@@ -166,15 +169,15 @@ void TFCapture::Timer1Timer() {
     if (receiveThread_) {
       receiveThread_->Stop();
       stopNoticeShown_ = true;
-      ShowState(text::kCaptureUnplugged);
-      Log(text::kCaptureUnplugged);
+      ShowState(Tr(text::kCaptureUnplugged));
+      Log(Tr(text::kCaptureUnplugged));
     } else {
-      ShowState(text::kCaptureNoDevice);
+      ShowState(Tr(text::kCaptureNoDevice));
     }
     return;
   }
   if (!receiveThread_) {
-    ShowState(text::kCaptureWaiting);
+    ShowState(Tr(text::kCaptureWaiting));
     receiveThread_ = std::make_unique<TReceiveThread>(
         [this](const ByteString& dump) { SetDump(dump); }, portName_, initialData_);
     return;
@@ -182,8 +185,8 @@ void TFCapture::Timer1Timer() {
   if (receiveThread_->Finished() && !stopNoticeShown_) {
     stopNoticeShown_ = true;
     const std::string failure = receiveThread_->FailureText();
-    const std::string line = failure.empty() ? std::string(text::kCaptureEnded)
-                                             : ErrorBoxText(failure) + text::kCaptureStopped;
+    const std::string line = failure.empty() ? Tr(text::kCaptureEnded)
+                                             : Tr(text::kCaptureStopped, {ErrorBoxText(failure)});
     ShowState(line);
     Log(line);
   }
@@ -192,8 +195,8 @@ void TFCapture::Timer1Timer() {
 void TFCapture::SetDump(const ByteString& dump) {
   dump_ = dump;
   UpdatePicture();
-  ShowState(text::kCaptureReceived + QTime::currentTime().toString("HH:mm:ss").toStdString() + ".");
-  Log(text::kCaptureLogged);
+  ShowState(Tr(text::kCaptureReceived, {QTime::currentTime().toString("HH:mm:ss").toStdString()}));
+  Log(Tr(text::kCaptureLogged));
 }
 
 void TFCapture::UpdatePicture() {
@@ -212,10 +215,10 @@ void TFCapture::mnuCopyClick() {
 void TFCapture::btnSaveClick() {
   FileDialogRequest request;
   request.save = true;
-  request.title = text::kSavePictureTitle;
+  request.title = Tr(text::kSavePictureTitle);
   const std::string folder = lastFolder_.empty() ? QDir::homePath().toStdString() : lastFolder_;
   request.proposed = (std::filesystem::path(folder) / ScreenFileName()).string();
-  request.filter = text::kPictureFilter;
+  request.filter = Tr(text::kPictureFilter);
   request.defaultSuffix = "bmp";
   const std::optional<std::string> chosen = AskFileName(this, request);
   if (!chosen || chosen->empty())
@@ -229,11 +232,11 @@ void TFCapture::btnSaveClick() {
   try {
     SavePicture(DrawScreenPicture(dump_, trkbBorder->value()), fileName);
   } catch (const std::exception& e) {
-    ShowMessageBox(this, text::kCaptureCaption, FormatText(text::kPictureSaveFailed, e.what()));
+    ShowMessageBox(this, Tr(text::kCaptureCaption), Tr(text::kPictureSaveFailed, {e.what()}));
     return;
   }
-  ShowState(text::kPictureSaved + fileName);
-  Log(text::kPictureSaved + fileName);
+  ShowState(Tr(text::kPictureSaved, {fileName}));
+  Log(Tr(text::kPictureSaved, {fileName}));
 }
 
 void TFCapture::done(int result) {

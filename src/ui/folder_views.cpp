@@ -15,6 +15,8 @@
 #include "ui/log_form.h"
 #include "ui/main_window.h"
 #include "ui/settings_store.h"
+#include "ui/translated.h"
+#include "ui/ui_texts.h"
 
 namespace tessel {
 namespace {
@@ -171,7 +173,7 @@ void TFVelaDir::LoadSettings() {
     if (!SelectFolder(dir)) {
       const std::string transfers = DefaultTransferFolder();
       if (transfers.empty() || !SelectFolder(transfers))
-        ShowStatusText(QString(text::kTransferFolderFailed)
+        ShowStatusText(QString(Translated(text::kTransferFolderFailed))
                            .arg(QDir(QDir::homePath()).filePath(text::kTransferFolderName))
                            .toStdString());
     }
@@ -187,8 +189,8 @@ void TFVelaDir::LoadSettings() {
     try {
       SetPreferredUsbId(ReadSetting(*settings, "UsbId", {}));
     } catch (const Error& e) {
-      const std::string line = "The setting UsbId in " + settings->fileName().toStdString() +
-                               " is not used: " + e.what();
+      const std::string line =
+          Tr(text::kUsbIdSettingUnused, {settings->fileName().toStdString(), e.what()});
       logForm_.AddLine(line);
       ShowStatusText(line);
     }
@@ -210,8 +212,7 @@ void TFVelaDir::SaveSettings() {
     settings->setValue(QString("ldir%1").arg(n), QString::fromStdString(recent_[n - 1]));
   settings->sync();
   if (settings->status() != QSettings::NoError)
-    throw Error("The settings could not be saved to " + settings->fileName().toStdString() +
-                ". Check that the folder exists and may be written.");
+    throw Error(Tr(text::kSettingsNotSaved, {settings->fileName().toStdString()}));
 }
 
 }  // namespace tessel

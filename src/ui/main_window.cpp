@@ -22,6 +22,7 @@
 #include "ui/qt_ui_bridge.h"
 #include "ui/settings_store.h"
 #include "ui/status_form.h"
+#include "ui/translated.h"
 #include "ui/ui_texts.h"
 #include "ui/window_transfers.h"
 
@@ -69,7 +70,7 @@ TFVelaDir::TFVelaDir(TFCmStatus& statusDialog, TFLogForm& logForm, TFAboutForm& 
       romDialog_(std::make_unique<TFCmStatus>()),
       WindowPosSave1(this) {
   setObjectName("TFVelaDir");
-  setWindowTitle(text::kMainCaption);
+  setWindowTitle(Translated(text::kMainCaption));
   setGeometry(436, 176, 540, 417);
   setMinimumSize(350, 375);
   // The controller's own status dialog, for the OS image download; named
@@ -107,7 +108,7 @@ TFVelaDir::TFVelaDir(TFCmStatus& statusDialog, TFLogForm& logForm, TFAboutForm& 
   server_->FrontEnd.SetBusy = [this](bool busy) { SetBusy(busy); };
   server_->SetNoteHandler([this](const TransferNote& note) { LogLine(NoteText(note)); });
 
-  lblPrompt->setText(QString::fromStdString(DisplayText(text::kDisconnectedPrompt)));
+  lblPrompt->setText(QString::fromStdString(DisplayText(Tr(text::kDisconnectedPrompt))));
   Animate2->hide();
   Animate2->Stop();
   displayState_ = -1;
@@ -356,7 +357,7 @@ void TFVelaDir::closeEvent(QCloseEvent* event) {
     return;
   }
   if (!closeConfirmed_ && TransferRunning()) {
-    if (!AskYesNo(this, text::kAppTitle, text::kCloseDuringTransfer)) {
+    if (!AskYesNo(this, text::kAppTitle, Tr(text::kCloseDuringTransfer))) {
       event->ignore();
       return;
     }
@@ -411,7 +412,7 @@ void TFVelaDir::PostponeClose() {
       dialog->Cancel();
   if (CaptureWindow.Close)
     CaptureWindow.Close();
-  ShowStatusText(text::kClosingAfterTransfer);
+  ShowStatusText(Tr(text::kClosingAfterTransfer));
   // Without a handler below us to close on its return, the close is tried
   // again once the hand-over has returned.
   if (reentry_ == 0)

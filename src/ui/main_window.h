@@ -151,6 +151,7 @@ class TFVelaDir : public QMainWindow {
   QAction* mnuContentsHelp;
   QAction* mnuCommHelp;
   QAction* mnuTroubleHelp;
+  QMenu* mnuLanguage;
   QAction* mnuAbout;
   QTimer Timer2;
   QTimer tmrAbout;
@@ -167,6 +168,7 @@ class TFVelaDir : public QMainWindow {
   void BuildActions();
   void BuildToolBar();
   void BuildMenus();
+  void BuildLanguageMenu();
   void BuildPanel();
   void BuildFolderViews();
   void LoadSettings();

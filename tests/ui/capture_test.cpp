@@ -19,6 +19,7 @@
 #include "ui/capture_form.h"
 #include "ui/settings_store.h"
 #include "ui/transfer_texts.h"
+#include "ui/translated.h"
 
 namespace tessel::testing {
 namespace {
@@ -184,13 +185,14 @@ TEST_F(CaptureTest, OpenTheWindowsSayTheCalculatorCanSendOnlyItsScreen) {
       [&] { w.mnuCaptureScreen->trigger(); },
       [&](TFCapture& capture) {
         EXPECT_TRUE(WaitUntil(
-            [&] { return capture.lblState->text().toStdString() == text::kCaptureWaiting; }, 3000));
-        EXPECT_EQ(w.StatusText->text().toStdString(), text::kCaptureHoldsLink);
+            [&] { return capture.lblState->text().toStdString() == Tr(text::kCaptureWaiting); },
+            3000));
+        EXPECT_EQ(w.StatusText->text().toStdString(), Tr(text::kCaptureHoldsLink));
         calc->Start({sim::Action::Screen("pattern")});
         ASSERT_TRUE(WaitForDump(capture));
       });
   EXPECT_TRUE(w.StatusText->text().isEmpty());
-  EXPECT_TRUE(log.Memo1->toPlainText().contains(text::kCaptureLogged));
+  EXPECT_TRUE(log.Memo1->toPlainText().contains(Translated(text::kCaptureLogged)));
 }
 
 TEST_F(CaptureTest, UnpluggedWhileOpenTheReceiveStopsAndTheWindowSaysWhatToDo) {
@@ -201,7 +203,7 @@ TEST_F(CaptureTest, UnpluggedWhileOpenTheReceiveStopsAndTheWindowSaysWhatToDo) {
               TReceiveThread* thread = capture.ReceiveThread();
               calc->Unplug();
               EXPECT_TRUE(WaitUntil([&] { return thread->Finished(); }, 3000));
-              EXPECT_EQ(capture.lblState->text().toStdString(), text::kCaptureUnplugged);
+              EXPECT_EQ(capture.lblState->text().toStdString(), Tr(text::kCaptureUnplugged));
               calc->Replug();
               Serve(1200);
               EXPECT_EQ(capture.ReceiveThread(), thread);  // not restarted until reopened
@@ -228,7 +230,7 @@ TEST_F(CaptureTest, WithoutACalculatorNoReceiveStarts) {
             [&](TFCapture& capture) {
               Serve(1300);
               EXPECT_EQ(capture.ReceiveThread(), nullptr);
-              EXPECT_EQ(capture.lblState->text().toStdString(), text::kCaptureNoDevice);
+              EXPECT_EQ(capture.lblState->text().toStdString(), Tr(text::kCaptureNoDevice));
             });
 }
 

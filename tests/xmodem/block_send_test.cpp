@@ -220,7 +220,7 @@ TEST_F(BlockSendOnPty, SixNaksEndTheSendWithoutEot) {
   });
   EXPECT_EQ(end, BlockSendEnd::GaveUp);
   ExpectReported(end);  // the dialog stays open with it
-  EXPECT_EQ(host.calls[host.calls.size() - 2].text, ConnectionErrorText);
+  EXPECT_EQ(host.calls[host.calls.size() - 2].text, ConnectionErrorText());
 }
 
 TEST_F(BlockSendOnPty, SixTimeOutsEndTheSendAfterPausesOf800Ms) {
@@ -413,8 +413,8 @@ TEST_P(ServerBlockSend, CalculatorReceivesThePickedFile) {
     ASSERT_TRUE(r.success) << r.summary;
     EXPECT_TRUE(SameBytes(r.data.substr(0, file.size()), file));
     EXPECT_EQ(r.data.size(), 2 * 1024 + 4 * 128u);
-    EXPECT_EQ(asked,
-              (std::vector<std::string>{text::kSendByWireTitle, calculator.dir().path().string()}));
+    EXPECT_EQ(asked, (std::vector<std::string>{Tr(text::kSendByWireTitle),
+                                               calculator.dir().path().string()}));
     EXPECT_EQ(dialog.Captions().back(), "Sending NOTES.TXT");
     // On record as a file sent, as the Kermit way has it.
     EXPECT_EQ(notes, (std::vector<TransferNote>{{.kind = TransferNote::Kind::Sent,
