@@ -40,15 +40,12 @@ int RunCliCommandLine(int argc, char** argv, std::ostream& out, std::ostream& er
   app.footer(
       "With --json (serve, receive, flash, capture) standard output holds one JSON object per "
       "line for each event as it happens, and every other line goes to standard error. Paths "
-      "are absolute.\n"
-      "  received  {\"event\":\"received\",\"path\":\"/home/ann/Tessel/NOTES.TXT\",\"bytes\":72}\n"
-      "  sent      {\"event\":\"sent\",\"path\":\"/home/ann/Tessel/DEMO.PRG\",\"bytes\":67} "
-      "(also the OS image of flash)\n"
-      "  screen    "
-      "{\"event\":\"screen\",\"path\":\"/home/ann/Tessel/screen-20250102-030405.png\"}\n"
-      "  failed    "
-      "{\"event\":\"failed\",\"reason\":\"...\",\"path\":\"/home/ann/Tessel/NOTES.TXT\"} "
-      "(path when the failure concerns a file)");
+      "are absolute; \"sent\" is also the OS image of flash; \"path\" of \"failed\" is there "
+      "when the failure concerns a file.\n"
+      "  received  {\"event\":\"received\",\"path\":\"/home/ann/NOTES.TXT\",\"bytes\":72}\n"
+      "  sent      {\"event\":\"sent\",\"path\":\"/home/ann/DEMO.PRG\",\"bytes\":67}\n"
+      "  screen    {\"event\":\"screen\",\"path\":\"/home/ann/screen-20250102-030405.png\"}\n"
+      "  failed    {\"event\":\"failed\",\"reason\":\"...\",\"path\":\"/home/ann/NOTES.TXT\"}");
 
   SetPreferredUsbId("");  // --usb-id sets it while parsing
   try {
