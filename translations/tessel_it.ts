@@ -605,6 +605,12 @@ Controlla di poter scrivere nella cartella e che ci sia spazio sufficiente, poi 
         <source>The settings could not be saved to %1. Check that the folder exists and may be written.</source>
         <translation>Non è stato possibile salvare le impostazioni in %1. Controlla che la cartella esista e che tu possa scriverci.</translation>
     </message>
+    <message>
+        <source>Q7, Q7+, Q7s and Q8s
+Connectivity Kit</source>
+        <translation>Q7, Q7+, Q7s e Q8s
+Kit di connessione</translation>
+    </message>
 </context>
 <context>
     <name>Transfers</name>

@@ -5,162 +5,164 @@
     <name>Controller</name>
     <message>
         <source>Opening port: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Poort openen: %1</translation>
     </message>
     <message>
         <source>Device connected on %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Apparaat verbonden via %1</translation>
     </message>
     <message>
         <source>Opening Comm %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbinding %1 openen</translation>
     </message>
 </context>
 <context>
     <name>Files</name>
     <message>
         <source>Cannot write &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan &quot;%1&quot; niet schrijven: %2</translation>
     </message>
     <message>
         <source>Cannot open &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan &quot;%1&quot; niet openen: %2</translation>
     </message>
     <message>
         <source>Cannot read &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan &quot;%1&quot; niet lezen: %2</translation>
     </message>
     <message>
         <source>Cannot write a file without a name</source>
-        <translation type="unfinished"></translation>
+        <translation>Een bestand zonder naam kan niet worden geschreven</translation>
     </message>
 </context>
 <context>
     <name>Folders</name>
     <message>
         <source>New Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieuwe map</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fout</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwijderen</translation>
     </message>
     <message>
         <source>Open in File Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Openen in bestandsbeheerder</translation>
     </message>
     <message>
         <source>The folder &quot;%1&quot; for transfers could not be created. Select a folder for transfers in the folder tree.</source>
-        <translation type="unfinished"></translation>
+        <translation>De overdrachtsmap &quot;%1&quot; kon niet worden aangemaakt. Selecteer een overdrachtsmap in de mappenboom.</translation>
     </message>
     <message>
         <source>The folder &quot;%1&quot; could not be created: %2.<byte value="xd"/>
 Check that you may write to &quot;%3&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>De map &quot;%1&quot; kon niet worden aangemaakt: %2.<byte value="xd"/>
+Controleer of je in &quot;%3&quot; mag schrijven.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; cannot be used as a name: a name cannot contain &quot;/&quot;. Choose another name.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; kan niet als naam worden gebruikt: een naam mag geen &quot;/&quot; bevatten. Kies een andere naam.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; cannot be used as a name: it contains a character that names of files may not hold here. Choose another name.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; kan niet als naam worden gebruikt: er staat een teken in dat hier niet in bestandsnamen mag voorkomen. Kies een andere naam.</translation>
     </message>
     <message>
         <source>The name cannot be used: it contains a control character. Choose another name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze naam kan niet worden gebruikt: er staat een stuurteken in. Kies een andere naam.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; cannot be used as a name. Choose another name.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; kan niet als naam worden gebruikt. Kies een andere naam.</translation>
     </message>
     <message>
         <source>A folder or file named &quot;%1&quot; already exists in &quot;%2&quot;. Choose another name.</source>
-        <translation type="unfinished"></translation>
+        <translation>In &quot;%2&quot; bestaat al een map of bestand met de naam &quot;%1&quot;. Kies een andere naam.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; could not be renamed to &quot;%2&quot;: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>De naam van &quot;%1&quot; kon niet worden gewijzigd in &quot;%2&quot;: %3.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; no longer exists. It may have been moved or deleted outside Tessel.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; bestaat niet meer. Misschien is het buiten Tessel verplaatst of verwijderd.</translation>
     </message>
     <message>
         <source>Move the folder &quot;%1&quot; and everything in it to the trash?</source>
-        <translation type="unfinished"></translation>
+        <translation>De map &quot;%1&quot; en alles wat erin staat naar de prullenbak verplaatsen?</translation>
     </message>
     <message>
         <source>Move the file &quot;%1&quot; to the trash?</source>
-        <translation type="unfinished"></translation>
+        <translation>Het bestand &quot;%1&quot; naar de prullenbak verplaatsen?</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is the top of the file system and is not deleted from Tessel.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; is het hoogste niveau van het bestandssysteem en wordt niet vanuit Tessel verwijderd.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is your home folder and is not deleted from Tessel.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; is je persoonlijke map en wordt niet vanuit Tessel verwijderd.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a full path, so Tessel does not know which item to delete. Select it in the folder tree or the list and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; is geen volledig pad, dus Tessel weet niet welk item het moet verwijderen. Selecteer het in de mappenboom of in de lijst en probeer het opnieuw.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; could not be moved to the trash: %2.<byte value="xd"/>
 Nothing was deleted. If this system has no trash for that folder, delete the item in your file manager.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; kon niet naar de prullenbak worden verplaatst: %2.<byte value="xd"/>
+Er is niets verwijderd. Heeft dit systeem voor die map geen prullenbak, verwijder het item dan in je bestandsbeheerder.</translation>
     </message>
     <message>
         <source>No file manager could be started to show &quot;%1&quot;. Open the folder in your file manager by hand.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er kon geen bestandsbeheerder worden gestart om &quot;%1&quot; te tonen. Open de map zelf in je bestandsbeheerder.</translation>
     </message>
 </context>
 <context>
     <name>Help</name>
     <message>
         <source>Tessel Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Tessel Help</translation>
     </message>
     <message>
         <source>Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>Inhoud</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Terug</translation>
     </message>
     <message>
         <source>Forward</source>
-        <translation type="unfinished"></translation>
+        <translation>Vooruit</translation>
     </message>
     <message>
         <source>Search the help</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoeken in de help</translation>
     </message>
     <message>
         <source>No help page holds all of these words.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen enkele helppagina bevat al deze woorden.</translation>
     </message>
     <message>
         <source>Select the directory for Q8s, Q7s, Q7+ Paketts</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecteer de map voor Q8s-, Q7s- en Q7+-Paketts</translation>
     </message>
     <message>
         <source>&lt;h2&gt;This help page is missing&lt;/h2&gt;&lt;p&gt;The page &quot;%1&quot; is not among the help files in &quot;%2&quot;. Install Tessel again, or set the environment variable TESSEL_HELP_DIR to the folder that holds the help files.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;h2&gt;Deze helppagina ontbreekt&lt;/h2&gt;&lt;p&gt;De pagina &quot;%1&quot; staat niet tussen de helpbestanden in &quot;%2&quot;. Installeer Tessel opnieuw, of stel de omgevingsvariabele TESSEL_HELP_DIR in op de map met de helpbestanden.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;h2&gt;The help files were not found&lt;/h2&gt;&lt;p&gt;Tessel looks for them in the folder &quot;help&quot; beside the program (%1). Install Tessel again, or set the environment variable TESSEL_HELP_DIR to the folder that holds the help files.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;h2&gt;De helpbestanden zijn niet gevonden&lt;/h2&gt;&lt;p&gt;Tessel zoekt ze in de map &quot;help&quot; naast het programma (%1). Installeer Tessel opnieuw, of stel de omgevingsvariabele TESSEL_HELP_DIR in op de map met de helpbestanden.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>No help text is available for this item.</source>
-        <translation type="unfinished"></translation>
+        <translation>Voor dit onderdeel is geen helptekst beschikbaar.</translation>
     </message>
 </context>
 <context>
@@ -173,7 +175,13 @@ Nothing was deleted. If this system has no trash for that folder, delete the ite
 3.  Choose: VelaQ7/Q8 (Wire).<byte value="xd"/>
 4.  Press OK function key.<byte value="xd"/>
 5.  Click OK below.</source>
-        <translation type="unfinished"></translation>
+        <translation>Op de Vela-Q8s,Q7s,Q7+/Q7:<byte value="xd"/>
+<byte value="xd"/>
+1.  Selecteer het te sturen Pakett.<byte value="xd"/>
+2.  Druk op de functietoets SEND.<byte value="xd"/>
+3.  Kies: VelaQ7/Q8 (Wire).<byte value="xd"/>
+4.  Druk op de functietoets OK.<byte value="xd"/>
+5.  Klik hieronder op OK.</translation>
     </message>
     <message>
         <source>On the Calculator:<byte value="xd"/>
@@ -184,177 +192,194 @@ Nothing was deleted. If this system has no trash for that folder, delete the ite
 4.  Press 1 for USB.<byte value="xd"/>
 5.  Plug USB cable<byte value="xd"/>
 6.  Press OK below.</source>
-        <translation type="unfinished"></translation>
+        <translation>Op de rekenmachine:<byte value="xd"/>
+<byte value="xd"/>
+1.  Maak de USB-kabel los.<byte value="xd"/>
+2.  Houd + en - (3 sec.) ingedrukt terwijl je op RESET drukt.<byte value="xd"/>
+3.  Druk op 1 om OS/ROM te laden.<byte value="xd"/>
+4.  Druk op 1 voor USB.<byte value="xd"/>
+5.  Sluit de USB-kabel aan.<byte value="xd"/>
+6.  Klik hieronder op OK.</translation>
     </message>
 </context>
 <context>
     <name>Kermit</name>
     <message>
         <source>Receiving %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ontvangen: %1</translation>
     </message>
     <message>
         <source>Sending %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Versturen: %1</translation>
     </message>
     <message>
         <source>Transfer timed out<byte value="xd"/>
 %1 was not saved: the calculator stopped answering. Send it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Time-out bij de overdracht<byte value="xd"/>
+%1 is niet opgeslagen: de rekenmachine antwoordde niet meer. Stuur het opnieuw.</translation>
     </message>
     <message>
         <source>Transfer timed out<byte value="xd"/>
 %1 was not sent whole: the calculator stopped answering. Ask for it again on the calculator.</source>
-        <translation type="unfinished"></translation>
+        <translation>Time-out bij de overdracht<byte value="xd"/>
+%1 is niet volledig verstuurd: de rekenmachine antwoordde niet meer. Vraag het opnieuw op vanaf de rekenmachine.</translation>
     </message>
     <message>
         <source>%1 was refused and not saved: it is larger than %2, far more than a calculator holds.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 is geweigerd en niet opgeslagen: het is groter dan %2, veel meer dan een rekenmachine kan bevatten.</translation>
     </message>
     <message>
         <source>%1<byte value="xd"/>
 The file was not saved. Choose a folder you can write to and send it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1<byte value="xd"/>
+Het bestand is niet opgeslagen. Kies een map waarin je mag schrijven en stuur het opnieuw.</translation>
     </message>
     <message>
         <source>cancelled on the PC</source>
-        <translation type="unfinished"></translation>
+        <translation>geannuleerd op de pc</translation>
     </message>
     <message>
         <source>The calculator ended the transfer: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>De rekenmachine heeft de overdracht beëindigd: %1</translation>
     </message>
 </context>
 <context>
     <name>Link</name>
     <message>
         <source>install the udev rule %1 from Tessel&apos;s source folder (%2) or install Tessel&apos;s package, which brings it; then unplug the calculator and plug it in again.</source>
-        <translation type="unfinished"></translation>
+        <translation>installeer de udev-regel %1 vanuit de bronmap van Tessel (%2) of installeer Tessel met het installatiepakket, dat de regel meebrengt; maak daarna de rekenmachine los en sluit haar opnieuw aan.</translation>
     </message>
     <message>
         <source>the udev rule %1 is installed: unplug the calculator and plug it in again. The rule gives the calculator to the person at the computer, not to a login over the network; a calculator whose product name is not &quot;Rirar7+&quot; needs a rule of its own with its USB id.</source>
-        <translation type="unfinished"></translation>
+        <translation>de udev-regel %1 is geïnstalleerd: maak de rekenmachine los en sluit haar opnieuw aan. De regel geeft de rekenmachine aan wie achter de computer zit, niet aan iemand die via het netwerk is aangemeld; een rekenmachine met een andere productnaam dan &quot;Rirar7+&quot; heeft een eigen regel met haar USB-id nodig.</translation>
     </message>
     <message>
         <source>No permission to use the calculator&apos;s USB device: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen toestemming om het USB-apparaat van de rekenmachine te gebruiken: %1</translation>
     </message>
     <message>
         <source>The calculator&apos;s USB device is in use by another program: close it and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het USB-apparaat van de rekenmachine is in gebruik door een ander programma: sluit dat programma en probeer het opnieuw.</translation>
     </message>
     <message>
         <source>The USB device found is not a calculator (it has no bulk pipes).</source>
-        <translation type="unfinished"></translation>
+        <translation>Het gevonden USB-apparaat is geen rekenmachine (het heeft geen bulk-endpoints).</translation>
     </message>
     <message>
         <source>The USB device path %1 is too long: use a shorter TESSEL_USB_ROOT.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het pad van het USB-apparaat %1 is te lang: gebruik een kortere TESSEL_USB_ROOT.</translation>
     </message>
     <message>
         <source>No permission to use the USB device %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen toestemming om het USB-apparaat %1 te gebruiken.</translation>
     </message>
     <message>
         <source>No permission to open %1: add your user to the group owning it (often &quot;dialout&quot;) and log in again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen toestemming om %1 te openen: voeg je gebruiker toe aan de groep die er eigenaar van is (vaak &quot;dialout&quot;) en meld je opnieuw aan.</translation>
     </message>
     <message>
         <source>%1 is in use by another program: close it and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 is in gebruik door een ander programma: sluit dat programma en probeer het opnieuw.</translation>
     </message>
     <message>
         <source>%1 does not exist: check the cable and the port&apos;s name.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bestaat niet: controleer de kabel en de naam van de poort.</translation>
     </message>
     <message>
         <source>%1 is not a serial port.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 is geen seriële poort.</translation>
     </message>
     <message>
         <source>Connection Error.<byte value="xd"/>
 Please check your connections.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindingsfout.<byte value="xd"/>
+Controleer je verbindingen.</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fout</translation>
     </message>
     <message>
         <source>Error(%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fout (%1)</translation>
     </message>
     <message>
         <source>%1/%2 bytes<byte value="xd"/>
 (%3%)<byte value="xd"/>
 %4 bytes/s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1/%2 bytes<byte value="xd"/>
+(%3%)<byte value="xd"/>
+%4 bytes/s</translation>
     </message>
     <message>
         <source>%1/%2 Kbytes<byte value="xd"/>
 (%3%)<byte value="xd"/>
 %4 Kbytes/s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1/%2 kB<byte value="xd"/>
+(%3%)<byte value="xd"/>
+%4 kB/s</translation>
     </message>
     <message>
         <source>%1 bytes<byte value="xd"/>
 %2 bytes/s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bytes<byte value="xd"/>
+%2 bytes/s</translation>
     </message>
     <message>
         <source>%1 Kbytes<byte value="xd"/>
 %2 Kbytes/s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kB<byte value="xd"/>
+%2 kB/s</translation>
     </message>
     <message>
         <source>%1 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bytes</translation>
     </message>
     <message>
         <source>%1 MiB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 MiB</translation>
     </message>
     <message>
         <source>Unexpected failure in a transfer thread</source>
-        <translation type="unfinished"></translation>
+        <translation>Onverwachte fout tijdens een overdracht</translation>
     </message>
 </context>
 <context>
     <name>Log</name>
     <message>
         <source>Received %1, %2, into %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Ontvangen: %1, %2, in %3</translation>
     </message>
     <message>
         <source>Sent %1, %2, from %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Verstuurd: %1, %2, uit %3</translation>
     </message>
     <message>
         <source>The old copy of %1 was moved to the trash: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>De oude kopie van %1 is naar de prullenbak verplaatst: %2</translation>
     </message>
     <message>
         <source>The old copy of %1 was replaced.</source>
-        <translation type="unfinished"></translation>
+        <translation>De oude kopie van %1 is vervangen.</translation>
     </message>
     <message>
         <source>The old copy of %1 was replaced (it could not go to the trash: %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>De oude kopie van %1 is vervangen (die kon niet naar de prullenbak: %2)</translation>
     </message>
     <message>
         <source>%1 was not received into %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 is niet ontvangen in %2: %3</translation>
     </message>
     <message>
         <source>%1 was not sent from %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 is niet verstuurd uit %2: %3</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>Vela Q8s,Q7s,Q7+Calculator Connectivity Kit</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindingskit voor rekenmachines Vela Q8s,Q7s,Q7+</translation>
     </message>
     <message>
         <source>The calculator appears to be disconnected. <byte value="xd"/>
@@ -368,439 +393,480 @@ Please ensure that:<byte value="xd"/>
 <byte value="xd"/>
    3. The batteries are good<byte value="xd"/>
         (check if the warning indicator is set).</source>
-        <translation type="unfinished"></translation>
+        <translation>De rekenmachine lijkt niet verbonden te zijn. <byte value="xd"/>
+<byte value="xd"/>
+Controleer of:<byte value="xd"/>
+<byte value="xd"/>
+   1. de rekenmachine aanstaat,<byte value="xd"/>
+<byte value="xd"/>
+   2. de verbinding goed is<byte value="xd"/>
+        (koppel los en sluit weer aan),<byte value="xd"/>
+<byte value="xd"/>
+   3. de batterijen goed zijn<byte value="xd"/>
+        (let op de waarschuwingsindicator).</translation>
     </message>
     <message>
         <source>Connect using:</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbinden via:</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Afsluiten</translation>
     </message>
     <message>
         <source>Create a new folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Een nieuwe map aanmaken</translation>
     </message>
     <message>
         <source>View screen capture window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het venster Schermafdruk tonen.</translation>
     </message>
     <message>
         <source>Receive Pakett (By Wire) to the PC</source>
-        <translation type="unfinished"></translation>
+        <translation>Pakett via kabel op de pc ontvangen</translation>
     </message>
     <message>
         <source>Disconnect and Exit program.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbinding verbreken en programma afsluiten.</translation>
     </message>
     <message>
         <source>Show log window</source>
-        <translation type="unfinished"></translation>
+        <translation>Het logboek tonen</translation>
     </message>
     <message>
         <source>Move the folder or file to the trash</source>
-        <translation type="unfinished"></translation>
+        <translation>De map of het bestand naar de prullenbak verplaatsen</translation>
     </message>
     <message>
         <source>View the Screen Capture Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Het venster Schermafdruk tonen</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bestand</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwijderen</translation>
     </message>
     <message>
         <source>Rena&amp;me</source>
-        <translation type="unfinished"></translation>
+        <translation>Naam &amp;wijzigen</translation>
     </message>
     <message>
         <source>New Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieuwe map</translation>
     </message>
     <message>
         <source>Screen Capture</source>
-        <translation type="unfinished"></translation>
+        <translation>Schermafdruk</translation>
     </message>
     <message>
         <source>Receive Pakett (By Wire)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pakett ontvangen via kabel</translation>
     </message>
     <message>
         <source>Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Logboek</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Vernieuwen</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Afsluiten</translation>
     </message>
     <message>
         <source>ROM</source>
-        <translation type="unfinished"></translation>
+        <translation>ROM</translation>
     </message>
     <message>
         <source>Download Calculator ROM...</source>
-        <translation type="unfinished"></translation>
+        <translation>ROM naar rekenmachine laden...</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Help</translation>
     </message>
     <message>
         <source>Contents and Index</source>
-        <translation type="unfinished"></translation>
+        <translation>Inhoud en index</translation>
     </message>
     <message>
         <source>Communications Topics</source>
-        <translation type="unfinished"></translation>
+        <translation>Onderwerpen over communicatie</translation>
     </message>
     <message>
         <source>Trouble Shooting</source>
-        <translation type="unfinished"></translation>
+        <translation>Problemen oplossen</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Over Tessel</translation>
     </message>
     <message>
         <source>Error, the folder &quot;%1&quot; does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fout: de map &quot;%1&quot; bestaat niet.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuleren</translation>
     </message>
     <message>
         <source>Tessel — Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Tessel — Logboek</translation>
     </message>
     <message>
         <source>Clear Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Logboek wissen</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Ongedaan maken</translation>
     </message>
     <message>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Knippen</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiëren</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Plakken</translation>
     </message>
     <message>
         <source>Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alles selecteren</translation>
     </message>
     <message>
         <source>Version %1 Build %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Versie %1 build %2</translation>
     </message>
     <message>
         <source>The calculator sent its screen, which this window cannot show yet: use tessel-cli capture.</source>
-        <translation type="unfinished"></translation>
+        <translation>De rekenmachine heeft haar scherm gestuurd, maar dit venster kan dat nog niet tonen: gebruik tessel-cli capture.</translation>
     </message>
     <message>
         <source>%1 The kit tries again every 5 seconds.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Tessel probeert het elke 5 seconden opnieuw.</translation>
     </message>
     <message>
         <source>A transfer is still running. Cancel it and close Tessel?<byte value="xd"/>
 Choose No to let the transfer finish.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er loopt nog een overdracht. Wil je die annuleren en Tessel sluiten?<byte value="xd"/>
+Kies Nee om de overdracht eerst te laten afronden.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; already exists in this folder. Replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; bestaat al in deze map. Wil je het vervangen?</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a file: only files can be dropped here, a folder is not copied.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; is geen bestand: je kunt hier alleen bestanden neerzetten; een map wordt niet gekopieerd.</translation>
     </message>
     <message>
         <source>Copied to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Gekopieerd naar %1</translation>
     </message>
     <message>
         <source>The file could not be copied into the folder: %1 (%2).<byte value="xd"/>
 Check that the folder may be written and has room, then drop the file again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het bestand kon niet naar de map worden gekopieerd: %1 (%2).<byte value="xd"/>
+Controleer of je in de map mag schrijven en of er ruimte is, en zet het bestand dan opnieuw neer.</translation>
     </message>
     <message>
         <source>Closing: the transfer is being cancelled; the window closes when it has ended.</source>
-        <translation type="unfinished"></translation>
+        <translation>Afsluiten: de overdracht wordt geannuleerd; het venster sluit zodra die is afgelopen.</translation>
     </message>
     <message>
         <source>The setting UsbId in %1 is not used: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>De instelling UsbId in %1 wordt niet gebruikt: %2</translation>
     </message>
     <message>
         <source>The settings could not be saved to %1. Check that the folder exists and may be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>De instellingen konden niet in %1 worden opgeslagen. Controleer of de map bestaat en of je erin mag schrijven.</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Taal</translation>
+    </message>
+    <message>
+        <source>System default</source>
+        <translation>Systeemstandaard</translation>
+    </message>
+    <message>
+        <source>The new language is used from the next start of Tessel.</source>
+        <translation>De nieuwe taal geldt vanaf de volgende keer dat Tessel start.</translation>
+    </message>
+    <message>
+        <source>Q7, Q7+, Q7s and Q8s
+Connectivity Kit</source>
+        <translation>Q7, Q7+, Q7s en Q8s
+Verbindingskit</translation>
     </message>
 </context>
 <context>
     <name>Transfers</name>
     <message>
         <source>Copying %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiëren: %1</translation>
     </message>
     <message>
         <source>Sending %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Versturen: %1</translation>
     </message>
     <message>
         <source>Q8s,Q7s,Q7+,Q7 is not ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Q8s,Q7s,Q7+,Q7 is niet gereed</translation>
     </message>
     <message>
         <source>The receive was cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het ontvangen is geannuleerd.</translation>
     </message>
     <message>
         <source>The calculator ended the send without any data, so there is no Pakett to save. Choose the Pakett on the calculator and send it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>De rekenmachine beëindigde het versturen zonder gegevens, dus er is geen Pakett om op te slaan. Kies het Pakett op de rekenmachine en stuur het opnieuw.</translation>
     </message>
     <message>
         <source>The calculator sent more than %1, more than any calculator holds, so the receive was stopped and nothing was kept. Check that the calculator is what sends on this connection, and send the Pakett again.</source>
-        <translation type="unfinished"></translation>
+        <translation>De rekenmachine stuurde meer dan %1, meer dan een rekenmachine kan bevatten; daarom is het ontvangen gestopt en is er niets bewaard. Controleer of het echt de rekenmachine is die via deze verbinding stuurt, en stuur het Pakett opnieuw.</translation>
     </message>
     <message>
         <source>Send file to Q8s, Q7/Q7+ (By Wire)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestand naar Q8s, Q7/Q7+ sturen (via kabel)</translation>
     </message>
     <message>
         <source>%1 was not sent: the calculator did not start to take it after it was chosen. Ask for the file again on the calculator.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 is niet verstuurd: de rekenmachine begon na de keuze niet met ontvangen. Vraag het bestand opnieuw op vanaf de rekenmachine.</translation>
     </message>
     <message>
         <source>%1 did not arrive whole: the calculator stopped acknowledging it. Check the cable and ask for the file again on the calculator.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 is niet volledig aangekomen: de rekenmachine bevestigde de ontvangst niet meer. Controleer de kabel en vraag het bestand opnieuw op vanaf de rekenmachine.</translation>
     </message>
     <message>
         <source>The calculator cancelled the transfer of %1; it did not arrive whole. If that was not meant, ask for the file again on the calculator.</source>
-        <translation type="unfinished"></translation>
+        <translation>De rekenmachine heeft de overdracht van %1 geannuleerd; het bestand is niet volledig aangekomen. Was dat niet de bedoeling, vraag het bestand dan opnieuw op vanaf de rekenmachine.</translation>
     </message>
     <message>
         <source>The transfer of %1 was stopped on the PC before it finished. Ask for the file again on the calculator.</source>
-        <translation type="unfinished"></translation>
+        <translation>De overdracht van %1 is op de pc gestopt voordat die klaar was. Vraag het bestand opnieuw op vanaf de rekenmachine.</translation>
     </message>
     <message>
         <source>%1 did not arrive whole: the connection failed. Check the cable and ask for the file again on the calculator.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 is niet volledig aangekomen: de verbinding viel weg. Controleer de kabel en vraag het bestand opnieuw op vanaf de rekenmachine.</translation>
     </message>
     <message>
         <source>%1 could not be read (%2). Choose a file you can read when the calculator asks again.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kon niet worden gelezen (%2). Kies een bestand dat je kunt lezen wanneer de rekenmachine er opnieuw om vraagt.</translation>
     </message>
     <message>
         <source>Connecting ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbinding maken ...</translation>
     </message>
     <message>
         <source>Unable to open file %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan bestand %1 niet openen</translation>
     </message>
     <message>
         <source> - WinErr=%1</source>
-        <translation type="unfinished"></translation>
+        <translation> - foutcode %1</translation>
     </message>
     <message>
         <source>Cannot read from file %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan bestand %1 niet lezen</translation>
     </message>
     <message>
         <source>The image file %1 is 4 GiB or larger; the calculator cannot take it. Choose a valid ROM image.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het image-bestand %1 is 4 GiB of groter; dat kan de rekenmachine niet aannemen. Kies een geldige ROM-image.</translation>
     </message>
     <message>
         <source>The link refused the ROM image at byte %1 of %2. The calculator holds a partial image: put it back into its loading mode and download the image again.</source>
-        <translation type="unfinished"></translation>
+        <translation>De verbinding weigerde de ROM-image bij byte %1 van %2. De rekenmachine bevat nu een onvolledige image: zet haar opnieuw in de laadmodus en laad de image opnieuw.</translation>
     </message>
     <message>
         <source>The link took no data for 10 seconds at byte %1 of %2. The calculator holds a partial image: put it back into its loading mode and download the image again.</source>
-        <translation type="unfinished"></translation>
+        <translation>De verbinding nam 10 seconden lang geen gegevens aan, bij byte %1 van %2. De rekenmachine bevat nu een onvolledige image: zet haar opnieuw in de laadmodus en laad de image opnieuw.</translation>
     </message>
     <message>
         <source>The connectivity kit is unable to open communications to: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tessel kan geen verbinding openen met: %1</translation>
     </message>
     <message>
         <source>The picture could not be compressed.</source>
-        <translation type="unfinished"></translation>
+        <translation>De afbeelding kon niet worden gecomprimeerd.</translation>
     </message>
     <message>
         <source>Cannot save the screen as %1: name a .png or .bmp file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan het scherm niet opslaan als %1: kies een naam die eindigt op .png of .bmp.</translation>
     </message>
     <message>
         <source>Set the Calculator</source>
-        <translation type="unfinished"></translation>
+        <translation>Rekenmachine voorbereiden</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuleren</translation>
     </message>
     <message>
         <source>(Send by wire)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Versturen via kabel)</translation>
     </message>
     <message>
         <source>Receive file from Q8s,Q7/Q7+ (By Wire)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestand van Q8s,Q7/Q7+ ontvangen (via kabel)</translation>
     </message>
     <message>
         <source>No calculator on USB: plug it in, wait until the window is ready, then receive again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen rekenmachine op USB: sluit haar aan, wacht tot het venster gereed is en probeer het dan opnieuw.</translation>
     </message>
     <message>
         <source>The Pakett was not received. Start the send on the calculator and choose Receive Pakett again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het Pakett is niet ontvangen. Start het versturen op de rekenmachine en kies opnieuw Pakett ontvangen via kabel.</translation>
     </message>
     <message>
         <source>The Pakett was not received: %1 Start the send on the calculator and choose Receive Pakett again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het Pakett is niet ontvangen: %1 Start het versturen op de rekenmachine en kies opnieuw Pakett ontvangen via kabel.</translation>
     </message>
     <message>
         <source>The Pakett could not be saved:<byte value="xd"/>
 %1<byte value="xd"/>
 <byte value="xd"/>
 Choose another folder or name in the next dialog, or Cancel there to drop the Pakett.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het Pakett kon niet worden opgeslagen:<byte value="xd"/>
+%1<byte value="xd"/>
+<byte value="xd"/>
+Kies in het volgende venster een andere map of naam, of kies daar Annuleren om het Pakett weg te gooien.</translation>
     </message>
     <message>
         <source>Pakett saved as %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pakett opgeslagen als %1</translation>
     </message>
     <message>
         <source>The received Pakett was not saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het ontvangen Pakett is niet opgeslagen.</translation>
     </message>
     <message>
         <source>Download ROM</source>
-        <translation type="unfinished"></translation>
+        <translation>ROM laden</translation>
     </message>
     <message>
         <source>ROM Files (*.bin *.BIN);;All Files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>ROM-bestanden (*.bin *.BIN);;Alle bestanden (*)</translation>
     </message>
     <message>
         <source>Download Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fout bij laden</translation>
     </message>
     <message>
         <source>Download of ROM file <byte value="xd"/>
 %1<byte value="xd"/>
 failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het laden van ROM-bestand <byte value="xd"/>
+%1<byte value="xd"/>
+is mislukt.</translation>
     </message>
     <message>
         <source>Screen Capture</source>
-        <translation type="unfinished"></translation>
+        <translation>Schermafdruk</translation>
     </message>
     <message>
         <source>On calculator, press ON and 1 simultaneously to capture the screen. Use the copy button to copy the picture to the clipboard, then reuse it in documents or editors.<byte value="xd"/>
 <byte value="xd"/>
 This window opens automatically when the calculator sends a screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Druk op de rekenmachine tegelijk op ON en 1 om het scherm vast te leggen. Met Kopiëren zet je de afbeelding op het klembord, om die in documenten of editors te plakken.<byte value="xd"/>
+<byte value="xd"/>
+Dit venster gaat vanzelf open als de rekenmachine een scherm stuurt.</translation>
     </message>
     <message>
         <source>Calculator Screen Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Schermafbeelding van de rekenmachine</translation>
     </message>
     <message>
         <source>Border:   </source>
-        <translation type="unfinished"></translation>
+        <translation>Rand:   </translation>
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kopiëren</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Opslaan</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Sluiten</translation>
     </message>
     <message>
         <source>Save Screen Capture</source>
-        <translation type="unfinished"></translation>
+        <translation>Schermafdruk opslaan</translation>
     </message>
     <message>
         <source>Bitmaps (*.bmp);;PNG pictures (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitmaps (*.bmp);;PNG-afbeeldingen (*.png)</translation>
     </message>
     <message>
         <source>Waiting for a screen (ON and 1 on the calculator). Close this window so the calculator can send files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wachten op een scherm (ON en 1 op de rekenmachine). Sluit dit venster om de rekenmachine bestanden te laten sturen.</translation>
     </message>
     <message>
         <source>Screen received from the calculator</source>
-        <translation type="unfinished"></translation>
+        <translation>Scherm ontvangen van de rekenmachine</translation>
     </message>
     <message>
         <source>The screen receive has stopped: close and reopen this window to wait for another.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het ontvangen van schermen is gestopt: sluit dit venster en open het opnieuw om op een volgend scherm te wachten.</translation>
     </message>
     <message>
         <source>Screen Capture is open: the calculator can send its screen, but no files until it is closed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Schermafdruk is open: de rekenmachine kan haar scherm sturen, maar pas weer bestanden als het venster gesloten is.</translation>
     </message>
     <message>
         <source>Screen received at %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Scherm ontvangen om %1.</translation>
     </message>
     <message>
         <source>The calculator is not connected: plug it in to receive its screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>De rekenmachine is niet verbonden: sluit haar aan om haar scherm te ontvangen.</translation>
     </message>
     <message>
         <source>The calculator was unplugged: close and reopen this window for more screens.</source>
-        <translation type="unfinished"></translation>
+        <translation>De rekenmachine is losgekoppeld: sluit dit venster en open het opnieuw voor meer schermen.</translation>
     </message>
     <message>
         <source>%1 Close and reopen this window to try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Sluit en open dit venster opnieuw om het nog eens te proberen.</translation>
     </message>
     <message>
         <source>Picture saved as %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Afbeelding opgeslagen als %1</translation>
     </message>
     <message>
         <source>The picture could not be saved:<byte value="xd"/>
 %1<byte value="xd"/>
 <byte value="xd"/>
 Choose another folder or name and save again.</source>
-        <translation type="unfinished"></translation>
+        <translation>De afbeelding kon niet worden opgeslagen:<byte value="xd"/>
+%1<byte value="xd"/>
+<byte value="xd"/>
+Kies een andere map of naam en sla opnieuw op.</translation>
     </message>
     <message>
         <source>Confirm Save As</source>
-        <translation type="unfinished"></translation>
+        <translation>Opslaan als bevestigen</translation>
     </message>
     <message>
         <source>%1 already exists.<byte value="xd"/>
 Do you want to replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bestaat al.<byte value="xd"/>
+Wil je het vervangen?</translation>
     </message>
 </context>
 </TS>

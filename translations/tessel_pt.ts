@@ -605,6 +605,12 @@ Verifique se é possível gravar na pasta e se há espaço livre; depois, solte 
         <source>The settings could not be saved to %1. Check that the folder exists and may be written.</source>
         <translation>Não foi possível salvar as configurações em %1. Verifique se a pasta existe e se é possível gravar nela.</translation>
     </message>
+    <message>
+        <source>Q7, Q7+, Q7s and Q8s
+Connectivity Kit</source>
+        <translation>Q7, Q7+, Q7s e Q8s
+Kit de conexão</translation>
+    </message>
 </context>
 <context>
     <name>Transfers</name>

@@ -163,6 +163,7 @@ BlockSendEnd BlockSend::Send() {
       return BlockSendEnd::Stopped;
     WritePort(port_, ByteString(1, xmodem::EOT));
     if (IsByte(ReadByte(port_), xmodem::ACK)) {
+      host_.FileSent(path_, file.size());
       host_.ReportStatus("", kEnded, 0, 0, 0);
       return BlockSendEnd::Sent;
     }
@@ -228,6 +229,9 @@ void TKermit::SendFileByBlocks() {
     }
     bool Terminated() const override { return server_.Terminated(); }
     TPortRec& Port() override { return server_.Port(); }
+    void FileSent(const std::string& path, uint64_t bytes) override {
+      server_.Note({.kind = TransferNote::Kind::Sent, .path = path, .bytes = bytes});
+    }
 
    private:
     TKermit& server_;

@@ -66,7 +66,7 @@ QPixmap AboutPicture() {
   small.setPixelSize(12);
   p.setFont(small);
   p.drawText(QRectF(144, 100, 168, 60), Qt::AlignLeft | Qt::TextWordWrap,
-             "Q7, Q7+, Q7s and Q8s\nConnectivity Kit");
+             Translated(text::kAboutProduct));
   return picture;
 }
 

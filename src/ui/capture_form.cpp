@@ -20,6 +20,7 @@
 #include "link/port.h"
 #include "protocols/picture_file.h"
 #include "protocols/screen_capture.h"
+#include "ui/help_files.h"
 #include "ui/message_box.h"
 #include "ui/settings_store.h"
 #include "ui/transfer_dialogs.h"
@@ -49,6 +50,7 @@ QImage ScreenImage(const ScreenPicture& picture) {
 
 TFCapture::TFCapture(QWidget* parent) : QDialog(parent), WindowPosSave1(this) {
   setObjectName("TFCapture");
+  setProperty("helpContext", kCapturePopup);
   setWindowTitle(Translated(text::kCaptureCaption));
   setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                  Qt::WindowCloseButtonHint);

@@ -6,6 +6,7 @@
 #include <QStyle>
 
 #include "controller/calculator_instructions.h"
+#include "ui/help_files.h"
 #include "ui/message_box.h"
 #include "ui/transfer_texts.h"
 #include "ui/translated.h"
@@ -15,6 +16,7 @@ namespace tessel {
 
 TFDownLd::TFDownLd(QWidget* parent) : QDialog(parent) {
   setObjectName("TFDownLd");
+  setProperty("helpContext", kInstructionsPopup);
   setWindowTitle(Translated(text::kInstructionsCaption));
   setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                  Qt::WindowCloseButtonHint);

@@ -9,7 +9,8 @@
 #include <QTime>
 #include <QVBoxLayout>
 
-#include "controller/console_status_dialog.h"
+#include "protocols/status_dialog.h"
+#include "ui/help_files.h"
 #include "ui/message_box.h"
 #include "ui/translated.h"
 #include "ui/ui_texts.h"
@@ -29,6 +30,7 @@ QAction* MenuItem(QMenu* menu, const char* name, Text caption, QKeySequence keys
 
 TFLogForm::TFLogForm(QWidget* parent) : QDialog(parent), WindowPosSave1(this) {
   setObjectName("TFLogForm");
+  setProperty("helpContext", kLogPopup);
   setWindowTitle(Translated(text::kLogCaption));
   setWindowFlags(Qt::Window);
   setModal(false);

@@ -256,12 +256,11 @@ void TFVelaDir::BuildPanel() {
   QFont promptFont = lblPrompt->font();
   promptFont.setPixelSize(13);
   lblPrompt->setFont(promptFont);
-  // Wide enough for the prompt's longest line in this platform's font.
-  lblPrompt->resize(
-      std::max(260, QFontMetrics(promptFont)
-                            .horizontalAdvance("        (check if the warning indicator is set).") +
-                        16),
-      400);
+  // Wide enough for the prompt's longest line, in this language and this platform's font.
+  int promptWidth = 260;
+  for (const QString& line : Translated(text::kDisconnectedPrompt).split(QStringLiteral("\r\n")))
+    promptWidth = std::max(promptWidth, QFontMetrics(promptFont).horizontalAdvance(line) + 16);
+  lblPrompt->resize(promptWidth, 400);
 
   Animate2 = new FindFolderAnimation(Panel2);
   Animate2->setObjectName("Animate2");

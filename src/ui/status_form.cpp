@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include "link/link_helpers.h"
+#include "ui/help_files.h"
 #include "ui/log_form.h"
 #include "ui/message_box.h"
 #include "ui/translated.h"
@@ -26,6 +27,7 @@ QPointer<QWidget>& MainWindow() {
 
 TFCmStatus::TFCmStatus(QWidget* parent) : QDialog(parent) {
   setObjectName("TFCmStatus");
+  setProperty("helpContext", kStatusPopup);
   setWindowFlags(Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::WindowTitleHint |
                  Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
   setModal(false);

@@ -75,6 +75,8 @@ inline constexpr Text kCopy = TESSEL_TEXT("MainWindow", "Copy");
 inline constexpr Text kPaste = TESSEL_TEXT("MainWindow", "Paste");
 inline constexpr Text kDelete = TESSEL_TEXT("MainWindow", "Delete");
 inline constexpr Text kSelectAll = TESSEL_TEXT("MainWindow", "Select All");
+inline constexpr Text kAboutProduct =
+    TESSEL_TEXT("MainWindow", "Q7, Q7+, Q7s and Q8s\nConnectivity Kit");
 // %1 the major and minor version, %2 the build number.
 inline constexpr Text kAboutVersion = TESSEL_TEXT("MainWindow", "Version %1 Build %2");
 

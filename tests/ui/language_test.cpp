@@ -118,7 +118,7 @@ TEST_F(LanguageTest, EachLanguageShowsItsMenusHintsErrorsAndHelp) {
     EXPECT_EQ(w.tbtnRcve->statusTip(), expected(text::kHintRcve));
     EXPECT_EQ(w.Label1->text(), expected(text::kConnectUsing));
     if (language.language != QLocale::English) {
-      EXPECT_NE(w.mnuFile->title(), QString::fromUtf8(text::kMenuFile.source))
+      EXPECT_NE(w.tbtnRcve->toolTip(), QString::fromUtf8(text::kHintRcve.source))
           << "the catalogue was not loaded";
     }
     // Qt's own buttons speak the same language.
@@ -159,13 +159,14 @@ TEST_F(LanguageTest, TheStatusDialogOfATransferSpeaksTheLanguage) {
     std::vector<QString> captions;
     auto watch = QObject::connect(&status, &QWidget::windowTitleChanged,
                                   [&](const QString& caption) { captions.push_back(caption); });
-    TFVelaDir& w = Make();
-    w.show();
+    LastReceiveTick.store(0);  // the last language's transfer is not this window's
     sim::Timing timing;
     timing.startWaitMs = 20000;
     timing.packetTimeoutMs = 1000;
     calc = std::make_unique<sim::VirtualCalculator>(sim::LinkOptions::Usb(dir.path().string()),
                                                     timing);
+    TFVelaDir& w = Make();
+    w.show();
     ASSERT_TRUE(
         WaitUntil([&] { return w.DisplayState() == dsReady && w.Server().Kermit(); }, 5000));
     EXPECT_EQ(w.StatusText->text(), expected(text::kDeviceConnectedOn).arg("RIRAR7+"));
