@@ -164,6 +164,18 @@ Es wurde nichts gelöscht. Hat dieses System für diesen Ordner keinen Papierkor
         <source>No help text is available for this item.</source>
         <translation>Zu diesem Element gibt es keinen Hilfetext.</translation>
     </message>
+    <message>
+        <source>Lists the help pages that hold all the words typed; Enter opens the first.</source>
+        <translation>Listet die Hilfeseiten auf, die alle eingegebenen Wörter enthalten; die Eingabetaste öffnet die erste.</translation>
+    </message>
+    <message>
+        <source>Pages found</source>
+        <translation>Gefundene Seiten</translation>
+    </message>
+    <message>
+        <source>Help page</source>
+        <translation>Hilfeseite</translation>
+    </message>
 </context>
 <context>
     <name>Instructions</name>
@@ -610,6 +622,30 @@ Prüfen Sie, ob der Ordner beschreibbar ist und genug Platz hat, und legen Sie d
 Connectivity Kit</source>
         <translation>Q7, Q7+, Q7s und Q8s
 Verbindungskit</translation>
+    </message>
+    <message>
+        <source>Choose how the calculator is connected (%1)</source>
+        <translation>Wählen Sie, wie der Rechner verbunden ist (%1)</translation>
+    </message>
+    <message>
+        <source>Folders</source>
+        <translation>Ordner</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>Dateien</translation>
+    </message>
+    <message>
+        <source>Looking for the calculator</source>
+        <translation>Suche nach dem Rechner</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>Fortschritt</translation>
+    </message>
+    <message>
+        <source>Log entries</source>
+        <translation>Protokolleinträge</translation>
     </message>
 </context>
 <context>

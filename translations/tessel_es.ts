@@ -164,6 +164,18 @@ No se eliminó nada. Si este sistema no tiene papelera para esa carpeta, elimina
         <source>No help text is available for this item.</source>
         <translation>No hay texto de ayuda para este elemento.</translation>
     </message>
+    <message>
+        <source>Lists the help pages that hold all the words typed; Enter opens the first.</source>
+        <translation>Muestra las páginas de ayuda que contienen todas las palabras escritas; Intro abre la primera.</translation>
+    </message>
+    <message>
+        <source>Pages found</source>
+        <translation>Páginas encontradas</translation>
+    </message>
+    <message>
+        <source>Help page</source>
+        <translation>Página de ayuda</translation>
+    </message>
 </context>
 <context>
     <name>Instructions</name>
@@ -610,6 +622,30 @@ Comprueba que puedes escribir en la carpeta y que hay espacio; después, vuelve 
 Connectivity Kit</source>
         <translation>Q7, Q7+, Q7s y Q8s
 Kit de conexión</translation>
+    </message>
+    <message>
+        <source>Choose how the calculator is connected (%1)</source>
+        <translation>Elige cómo está conectada la calculadora (%1)</translation>
+    </message>
+    <message>
+        <source>Folders</source>
+        <translation>Carpetas</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>Archivos</translation>
+    </message>
+    <message>
+        <source>Looking for the calculator</source>
+        <translation>Buscando la calculadora</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>Progreso</translation>
+    </message>
+    <message>
+        <source>Log entries</source>
+        <translation>Entradas del registro</translation>
     </message>
 </context>
 <context>

@@ -164,6 +164,18 @@ Rien n&apos;a été supprimé. Si ce système n&apos;a pas de corbeille pour ce 
         <source>No help text is available for this item.</source>
         <translation>Aucune aide n&apos;est disponible pour cet élément.</translation>
     </message>
+    <message>
+        <source>Lists the help pages that hold all the words typed; Enter opens the first.</source>
+        <translation>Liste les pages d'aide qui contiennent tous les mots saisis ; Entrée ouvre la première.</translation>
+    </message>
+    <message>
+        <source>Pages found</source>
+        <translation>Pages trouvées</translation>
+    </message>
+    <message>
+        <source>Help page</source>
+        <translation>Page d'aide</translation>
+    </message>
 </context>
 <context>
     <name>Instructions</name>
@@ -610,6 +622,30 @@ Vérifiez que vous pouvez écrire dans le dossier et qu&apos;il y reste de la pl
 Connectivity Kit</source>
         <translation>Q7, Q7+, Q7s et Q8s
 Kit de connexion</translation>
+    </message>
+    <message>
+        <source>Choose how the calculator is connected (%1)</source>
+        <translation>Choisissez comment la calculatrice est connectée (%1)</translation>
+    </message>
+    <message>
+        <source>Folders</source>
+        <translation>Dossiers</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>Fichiers</translation>
+    </message>
+    <message>
+        <source>Looking for the calculator</source>
+        <translation>Recherche de la calculatrice</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>Progression</translation>
+    </message>
+    <message>
+        <source>Log entries</source>
+        <translation>Entrées du journal</translation>
     </message>
 </context>
 <context>

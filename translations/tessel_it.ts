@@ -164,6 +164,18 @@ Non è stato eliminato nulla. Se questo sistema non ha un cestino per quella car
         <source>No help text is available for this item.</source>
         <translation>Per questo elemento non è disponibile alcun testo di aiuto.</translation>
     </message>
+    <message>
+        <source>Lists the help pages that hold all the words typed; Enter opens the first.</source>
+        <translation>Elenca le pagine della guida che contengono tutte le parole digitate; Invio apre la prima.</translation>
+    </message>
+    <message>
+        <source>Pages found</source>
+        <translation>Pagine trovate</translation>
+    </message>
+    <message>
+        <source>Help page</source>
+        <translation>Pagina della guida</translation>
+    </message>
 </context>
 <context>
     <name>Instructions</name>
@@ -610,6 +622,30 @@ Controlla di poter scrivere nella cartella e che ci sia spazio sufficiente, poi 
 Connectivity Kit</source>
         <translation>Q7, Q7+, Q7s e Q8s
 Kit di connessione</translation>
+    </message>
+    <message>
+        <source>Choose how the calculator is connected (%1)</source>
+        <translation>Scegli come è collegata la calcolatrice (%1)</translation>
+    </message>
+    <message>
+        <source>Folders</source>
+        <translation>Cartelle</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Looking for the calculator</source>
+        <translation>Ricerca della calcolatrice</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>Avanzamento</translation>
+    </message>
+    <message>
+        <source>Log entries</source>
+        <translation>Voci del registro</translation>
     </message>
 </context>
 <context>

@@ -164,6 +164,18 @@ Er is niets verwijderd. Heeft dit systeem voor die map geen prullenbak, verwijde
         <source>No help text is available for this item.</source>
         <translation>Voor dit onderdeel is geen helptekst beschikbaar.</translation>
     </message>
+    <message>
+        <source>Lists the help pages that hold all the words typed; Enter opens the first.</source>
+        <translation>Toont de helppagina's die alle getypte woorden bevatten; Enter opent de eerste.</translation>
+    </message>
+    <message>
+        <source>Pages found</source>
+        <translation>Gevonden pagina's</translation>
+    </message>
+    <message>
+        <source>Help page</source>
+        <translation>Helppagina</translation>
+    </message>
 </context>
 <context>
     <name>Instructions</name>
@@ -610,6 +622,30 @@ Controleer of je in de map mag schrijven en of er ruimte is, en zet het bestand 
 Connectivity Kit</source>
         <translation>Q7, Q7+, Q7s en Q8s
 Verbindingskit</translation>
+    </message>
+    <message>
+        <source>Choose how the calculator is connected (%1)</source>
+        <translation>Kies hoe de rekenmachine is aangesloten (%1)</translation>
+    </message>
+    <message>
+        <source>Folders</source>
+        <translation>Mappen</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>Bestanden</translation>
+    </message>
+    <message>
+        <source>Looking for the calculator</source>
+        <translation>Zoeken naar de rekenmachine</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>Voortgang</translation>
+    </message>
+    <message>
+        <source>Log entries</source>
+        <translation>Logboekregels</translation>
     </message>
 </context>
 <context>

@@ -164,6 +164,18 @@ Nada foi apagado. Se este sistema não tiver lixeira para essa pasta, apague o i
         <source>No help text is available for this item.</source>
         <translation>Não há texto de ajuda para este item.</translation>
     </message>
+    <message>
+        <source>Lists the help pages that hold all the words typed; Enter opens the first.</source>
+        <translation>Lista as páginas de ajuda que contêm todas as palavras digitadas; Enter abre a primeira.</translation>
+    </message>
+    <message>
+        <source>Pages found</source>
+        <translation>Páginas encontradas</translation>
+    </message>
+    <message>
+        <source>Help page</source>
+        <translation>Página de ajuda</translation>
+    </message>
 </context>
 <context>
     <name>Instructions</name>
@@ -610,6 +622,30 @@ Verifique se é possível gravar na pasta e se há espaço livre; depois, solte 
 Connectivity Kit</source>
         <translation>Q7, Q7+, Q7s e Q8s
 Kit de conexão</translation>
+    </message>
+    <message>
+        <source>Choose how the calculator is connected (%1)</source>
+        <translation>Escolha como a calculadora está conectada (%1)</translation>
+    </message>
+    <message>
+        <source>Folders</source>
+        <translation>Pastas</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>Arquivos</translation>
+    </message>
+    <message>
+        <source>Looking for the calculator</source>
+        <translation>Procurando a calculadora</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>Progresso</translation>
+    </message>
+    <message>
+        <source>Log entries</source>
+        <translation>Entradas do histórico</translation>
     </message>
 </context>
 <context>
