@@ -121,6 +121,10 @@ Es wurde nichts gelöscht. Hat dieses System für diesen Ordner keinen Papierkor
         <source>No file manager could be started to show &quot;%1&quot;. Open the folder in your file manager by hand.</source>
         <translation>Es konnte kein Dateimanager gestartet werden, um „%1“ anzuzeigen. Öffnen Sie den Ordner selbst in Ihrem Dateimanager.</translation>
     </message>
+    <message>
+        <source>File System</source>
+        <translation>Dateisystem</translation>
+    </message>
 </context>
 <context>
     <name>Help</name>
@@ -647,6 +651,22 @@ Verbindungskit</translation>
         <source>Log entries</source>
         <translation>Protokolleinträge</translation>
     </message>
+    <message>
+        <source>Notify When Files Arrive</source>
+        <translation>Bei eingehenden Dateien benachrichtigen</translation>
+    </message>
+    <message>
+        <source>Show a desktop notification when the calculator sends a file while Tessel is in the background</source>
+        <translation>Eine Desktop-Benachrichtigung zeigen, wenn der Rechner eine Datei sendet, während Tessel im Hintergrund ist</translation>
+    </message>
+    <message>
+        <source>%1 received from the calculator</source>
+        <translation>%1 vom Rechner empfangen</translation>
+    </message>
+    <message>
+        <source>Saved in %1</source>
+        <translation>Gespeichert in %1</translation>
+    </message>
 </context>
 <context>
     <name>Transfers</name>
@@ -845,10 +865,6 @@ Das Fenster öffnet sich von selbst, sobald der Rechner ein Bild sendet.</transl
         <translation>Bildschirmfoto speichern</translation>
     </message>
     <message>
-        <source>Bitmaps (*.bmp);;PNG pictures (*.png)</source>
-        <translation>Bitmaps (*.bmp);;PNG-Bilder (*.png)</translation>
-    </message>
-    <message>
         <source>Waiting for a screen (ON and 1 on the calculator). Close this window so the calculator can send files.</source>
         <translation>Warten auf ein Bildschirmbild (ON und 1 am Rechner). Schließen Sie dieses Fenster, damit der Rechner Dateien senden kann.</translation>
     </message>
@@ -903,6 +919,34 @@ Wählen Sie einen anderen Ordner oder Namen und speichern Sie erneut.</translati
 Do you want to replace it?</source>
         <translation>%1 ist bereits vorhanden.<byte value="xd"/>
 Möchten Sie die Datei ersetzen?</translation>
+    </message>
+    <message>
+        <source>Zoom:</source>
+        <translation>Zoom:</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>%1×</source>
+        <translation>%1×</translation>
+    </message>
+    <message>
+        <source>Fit</source>
+        <translation>Einpassen</translation>
+    </message>
+    <message>
+        <source>How large the picture is shown, copied, saved and dragged into other programs: 1× is one dot for each pixel of the calculator, Fit as large as fits on this screen.</source>
+        <translation>Wie groß das Bild angezeigt, kopiert, gespeichert und in andere Programme gezogen wird: 1× ist ein Punkt für jedes Pixel des Rechners, Einpassen so groß, wie es auf diesen Bildschirm passt.</translation>
+    </message>
+    <message>
+        <source>The picture cannot be dragged: no folder for its file could be made (%1). Save it or copy it instead.</source>
+        <translation>Das Bild kann nicht gezogen werden: Für seine Datei konnte kein Ordner angelegt werden (%1). Speichern oder kopieren Sie es stattdessen.</translation>
+    </message>
+    <message>
+        <source>PNG pictures (*.png);;Bitmaps (*.bmp)</source>
+        <translation>PNG-Bilder (*.png);;Bitmaps (*.bmp)</translation>
     </message>
 </context>
 </TS>

@@ -121,6 +121,10 @@ No se eliminó nada. Si este sistema no tiene papelera para esa carpeta, elimina
         <source>No file manager could be started to show &quot;%1&quot;. Open the folder in your file manager by hand.</source>
         <translation>No se pudo iniciar ningún gestor de archivos para mostrar &quot;%1&quot;. Abre la carpeta manualmente con tu gestor de archivos.</translation>
     </message>
+    <message>
+        <source>File System</source>
+        <translation>Sistema de archivos</translation>
+    </message>
 </context>
 <context>
     <name>Help</name>
@@ -647,6 +651,22 @@ Kit de conexión</translation>
         <source>Log entries</source>
         <translation>Entradas del registro</translation>
     </message>
+    <message>
+        <source>Notify When Files Arrive</source>
+        <translation>Avisar cuando lleguen archivos</translation>
+    </message>
+    <message>
+        <source>Show a desktop notification when the calculator sends a file while Tessel is in the background</source>
+        <translation>Mostrar una notificación en el escritorio cuando la calculadora envía un archivo mientras Tessel está en segundo plano</translation>
+    </message>
+    <message>
+        <source>%1 received from the calculator</source>
+        <translation>%1 recibido de la calculadora</translation>
+    </message>
+    <message>
+        <source>Saved in %1</source>
+        <translation>Guardado en %1</translation>
+    </message>
 </context>
 <context>
     <name>Transfers</name>
@@ -845,10 +865,6 @@ Esta ventana se abre automáticamente cuando la calculadora envía una pantalla.
         <translation>Guardar captura de pantalla</translation>
     </message>
     <message>
-        <source>Bitmaps (*.bmp);;PNG pictures (*.png)</source>
-        <translation>Mapas de bits (*.bmp);;Imágenes PNG (*.png)</translation>
-    </message>
-    <message>
         <source>Waiting for a screen (ON and 1 on the calculator). Close this window so the calculator can send files.</source>
         <translation>Esperando una pantalla (ON y 1 en la calculadora). Cierra esta ventana para que la calculadora pueda enviar archivos.</translation>
     </message>
@@ -903,6 +919,34 @@ Elige otra carpeta u otro nombre y vuelve a guardarla.</translation>
 Do you want to replace it?</source>
         <translation>%1 ya existe.<byte value="xd"/>
 ¿Quieres reemplazarlo?</translation>
+    </message>
+    <message>
+        <source>Zoom:</source>
+        <translation>Zoom:</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>%1×</source>
+        <translation>%1×</translation>
+    </message>
+    <message>
+        <source>Fit</source>
+        <translation>Ajustar</translation>
+    </message>
+    <message>
+        <source>How large the picture is shown, copied, saved and dragged into other programs: 1× is one dot for each pixel of the calculator, Fit as large as fits on this screen.</source>
+        <translation>El tamaño con que la imagen se muestra, se copia, se guarda y se arrastra a otros programas: 1× es un punto por cada píxel de la calculadora, Ajustar lo más grande que cabe en esta pantalla.</translation>
+    </message>
+    <message>
+        <source>The picture cannot be dragged: no folder for its file could be made (%1). Save it or copy it instead.</source>
+        <translation>No se puede arrastrar la imagen: no se pudo crear una carpeta para su archivo (%1). Guárdala o cópiala en su lugar.</translation>
+    </message>
+    <message>
+        <source>PNG pictures (*.png);;Bitmaps (*.bmp)</source>
+        <translation>Imágenes PNG (*.png);;Mapas de bits (*.bmp)</translation>
     </message>
 </context>
 </TS>

@@ -121,6 +121,10 @@ Rien n&apos;a été supprimé. Si ce système n&apos;a pas de corbeille pour ce 
         <source>No file manager could be started to show &quot;%1&quot;. Open the folder in your file manager by hand.</source>
         <translation>Aucun gestionnaire de fichiers n&apos;a pu être lancé pour afficher «&#xa0;%1&#xa0;». Ouvrez vous-même le dossier dans votre gestionnaire de fichiers.</translation>
     </message>
+    <message>
+        <source>File System</source>
+        <translation>Système de fichiers</translation>
+    </message>
 </context>
 <context>
     <name>Help</name>
@@ -166,7 +170,7 @@ Rien n&apos;a été supprimé. Si ce système n&apos;a pas de corbeille pour ce 
     </message>
     <message>
         <source>Lists the help pages that hold all the words typed; Enter opens the first.</source>
-        <translation>Liste les pages d'aide qui contiennent tous les mots saisis ; Entrée ouvre la première.</translation>
+        <translation>Liste les pages d&apos;aide qui contiennent tous les mots saisis&#xa0;; Entrée ouvre la première.</translation>
     </message>
     <message>
         <source>Pages found</source>
@@ -174,7 +178,7 @@ Rien n&apos;a été supprimé. Si ce système n&apos;a pas de corbeille pour ce 
     </message>
     <message>
         <source>Help page</source>
-        <translation>Page d'aide</translation>
+        <translation>Page d&apos;aide</translation>
     </message>
 </context>
 <context>
@@ -647,6 +651,22 @@ Kit de connexion</translation>
         <source>Log entries</source>
         <translation>Entrées du journal</translation>
     </message>
+    <message>
+        <source>Notify When Files Arrive</source>
+        <translation>Notifier l'arrivée de fichiers</translation>
+    </message>
+    <message>
+        <source>Show a desktop notification when the calculator sends a file while Tessel is in the background</source>
+        <translation>Afficher une notification sur le bureau quand la calculatrice envoie un fichier alors que Tessel est en arrière-plan</translation>
+    </message>
+    <message>
+        <source>%1 received from the calculator</source>
+        <translation>%1 reçu de la calculatrice</translation>
+    </message>
+    <message>
+        <source>Saved in %1</source>
+        <translation>Enregistré dans %1</translation>
+    </message>
 </context>
 <context>
     <name>Transfers</name>
@@ -845,10 +865,6 @@ Cette fenêtre s&apos;ouvre d&apos;elle-même quand la calculatrice envoie un é
         <translation>Enregistrer la capture d&apos;écran</translation>
     </message>
     <message>
-        <source>Bitmaps (*.bmp);;PNG pictures (*.png)</source>
-        <translation>Images bitmap (*.bmp);;Images PNG (*.png)</translation>
-    </message>
-    <message>
         <source>Waiting for a screen (ON and 1 on the calculator). Close this window so the calculator can send files.</source>
         <translation>En attente d&apos;un écran (ON et 1 sur la calculatrice). Fermez cette fenêtre pour que la calculatrice puisse envoyer des fichiers.</translation>
     </message>
@@ -903,6 +919,34 @@ Choisissez un autre dossier ou un autre nom, puis enregistrez de nouveau.</trans
 Do you want to replace it?</source>
         <translation>%1 existe déjà.<byte value="xd"/>
 Voulez-vous le remplacer&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Zoom:</source>
+        <translation>Zoom :</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>%1×</source>
+        <translation>%1×</translation>
+    </message>
+    <message>
+        <source>Fit</source>
+        <translation>Ajuster</translation>
+    </message>
+    <message>
+        <source>How large the picture is shown, copied, saved and dragged into other programs: 1× is one dot for each pixel of the calculator, Fit as large as fits on this screen.</source>
+        <translation>Taille de l'image affichée, copiée, enregistrée et glissée dans d'autres programmes : 1× donne un point par pixel de la calculatrice, Ajuster la plus grande taille que permet cet écran.</translation>
+    </message>
+    <message>
+        <source>The picture cannot be dragged: no folder for its file could be made (%1). Save it or copy it instead.</source>
+        <translation>L'image ne peut pas être glissée : aucun dossier n'a pu être créé pour son fichier (%1). Enregistrez-la ou copiez-la plutôt.</translation>
+    </message>
+    <message>
+        <source>PNG pictures (*.png);;Bitmaps (*.bmp)</source>
+        <translation>Images PNG (*.png);;Images bitmap (*.bmp)</translation>
     </message>
 </context>
 </TS>

@@ -121,6 +121,10 @@ Non è stato eliminato nulla. Se questo sistema non ha un cestino per quella car
         <source>No file manager could be started to show &quot;%1&quot;. Open the folder in your file manager by hand.</source>
         <translation>Non è stato possibile avviare un gestore di file per mostrare &quot;%1&quot;. Apri la cartella a mano nel tuo gestore di file.</translation>
     </message>
+    <message>
+        <source>File System</source>
+        <translation>File system</translation>
+    </message>
 </context>
 <context>
     <name>Help</name>
@@ -647,6 +651,22 @@ Kit di connessione</translation>
         <source>Log entries</source>
         <translation>Voci del registro</translation>
     </message>
+    <message>
+        <source>Notify When Files Arrive</source>
+        <translation>Notifica l'arrivo di file</translation>
+    </message>
+    <message>
+        <source>Show a desktop notification when the calculator sends a file while Tessel is in the background</source>
+        <translation>Mostra una notifica sul desktop quando la calcolatrice invia un file mentre Tessel è in secondo piano</translation>
+    </message>
+    <message>
+        <source>%1 received from the calculator</source>
+        <translation>%1 ricevuto dalla calcolatrice</translation>
+    </message>
+    <message>
+        <source>Saved in %1</source>
+        <translation>Salvato in %1</translation>
+    </message>
 </context>
 <context>
     <name>Transfers</name>
@@ -845,10 +865,6 @@ Questa finestra si apre da sola quando la calcolatrice invia una schermata.</tra
         <translation>Salva schermata</translation>
     </message>
     <message>
-        <source>Bitmaps (*.bmp);;PNG pictures (*.png)</source>
-        <translation>Bitmap (*.bmp);;Immagini PNG (*.png)</translation>
-    </message>
-    <message>
         <source>Waiting for a screen (ON and 1 on the calculator). Close this window so the calculator can send files.</source>
         <translation>In attesa di una schermata (ON e 1 sulla calcolatrice). Chiudi questa finestra per permettere alla calcolatrice di inviare file.</translation>
     </message>
@@ -903,6 +919,34 @@ Scegli un&apos;altra cartella o un altro nome e salva di nuovo.</translation>
 Do you want to replace it?</source>
         <translation>%1 esiste già.<byte value="xd"/>
 Vuoi sostituirlo?</translation>
+    </message>
+    <message>
+        <source>Zoom:</source>
+        <translation>Zoom:</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>%1×</source>
+        <translation>%1×</translation>
+    </message>
+    <message>
+        <source>Fit</source>
+        <translation>Adatta</translation>
+    </message>
+    <message>
+        <source>How large the picture is shown, copied, saved and dragged into other programs: 1× is one dot for each pixel of the calculator, Fit as large as fits on this screen.</source>
+        <translation>Quanto grande l'immagine viene mostrata, copiata, salvata e trascinata in altri programmi: 1× è un punto per ogni pixel della calcolatrice, Adatta la più grande che sta in questo schermo.</translation>
+    </message>
+    <message>
+        <source>The picture cannot be dragged: no folder for its file could be made (%1). Save it or copy it instead.</source>
+        <translation>Non è possibile trascinare l'immagine: non è stato possibile creare una cartella per il suo file (%1). Salvala o copiala invece.</translation>
+    </message>
+    <message>
+        <source>PNG pictures (*.png);;Bitmaps (*.bmp)</source>
+        <translation>Immagini PNG (*.png);;Bitmap (*.bmp)</translation>
     </message>
 </context>
 </TS>

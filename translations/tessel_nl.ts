@@ -121,6 +121,10 @@ Er is niets verwijderd. Heeft dit systeem voor die map geen prullenbak, verwijde
         <source>No file manager could be started to show &quot;%1&quot;. Open the folder in your file manager by hand.</source>
         <translation>Er kon geen bestandsbeheerder worden gestart om &quot;%1&quot; te tonen. Open de map zelf in je bestandsbeheerder.</translation>
     </message>
+    <message>
+        <source>File System</source>
+        <translation>Bestandssysteem</translation>
+    </message>
 </context>
 <context>
     <name>Help</name>
@@ -166,11 +170,11 @@ Er is niets verwijderd. Heeft dit systeem voor die map geen prullenbak, verwijde
     </message>
     <message>
         <source>Lists the help pages that hold all the words typed; Enter opens the first.</source>
-        <translation>Toont de helppagina's die alle getypte woorden bevatten; Enter opent de eerste.</translation>
+        <translation>Toont de helppagina&apos;s die alle getypte woorden bevatten; Enter opent de eerste.</translation>
     </message>
     <message>
         <source>Pages found</source>
-        <translation>Gevonden pagina's</translation>
+        <translation>Gevonden pagina&apos;s</translation>
     </message>
     <message>
         <source>Help page</source>
@@ -647,6 +651,22 @@ Verbindingskit</translation>
         <source>Log entries</source>
         <translation>Logboekregels</translation>
     </message>
+    <message>
+        <source>Notify When Files Arrive</source>
+        <translation>Melden als bestanden binnenkomen</translation>
+    </message>
+    <message>
+        <source>Show a desktop notification when the calculator sends a file while Tessel is in the background</source>
+        <translation>Een bureaubladmelding tonen als de rekenmachine een bestand stuurt terwijl Tessel op de achtergrond staat</translation>
+    </message>
+    <message>
+        <source>%1 received from the calculator</source>
+        <translation>%1 ontvangen van de rekenmachine</translation>
+    </message>
+    <message>
+        <source>Saved in %1</source>
+        <translation>Opgeslagen in %1</translation>
+    </message>
 </context>
 <context>
     <name>Transfers</name>
@@ -845,10 +865,6 @@ Dit venster gaat vanzelf open als de rekenmachine een scherm stuurt.</translatio
         <translation>Schermafdruk opslaan</translation>
     </message>
     <message>
-        <source>Bitmaps (*.bmp);;PNG pictures (*.png)</source>
-        <translation>Bitmaps (*.bmp);;PNG-afbeeldingen (*.png)</translation>
-    </message>
-    <message>
         <source>Waiting for a screen (ON and 1 on the calculator). Close this window so the calculator can send files.</source>
         <translation>Wachten op een scherm (ON en 1 op de rekenmachine). Sluit dit venster om de rekenmachine bestanden te laten sturen.</translation>
     </message>
@@ -903,6 +919,34 @@ Kies een andere map of naam en sla opnieuw op.</translation>
 Do you want to replace it?</source>
         <translation>%1 bestaat al.<byte value="xd"/>
 Wil je het vervangen?</translation>
+    </message>
+    <message>
+        <source>Zoom:</source>
+        <translation>Zoom:</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>%1×</source>
+        <translation>%1×</translation>
+    </message>
+    <message>
+        <source>Fit</source>
+        <translation>Passend</translation>
+    </message>
+    <message>
+        <source>How large the picture is shown, copied, saved and dragged into other programs: 1× is one dot for each pixel of the calculator, Fit as large as fits on this screen.</source>
+        <translation>Hoe groot de afbeelding wordt getoond, gekopieerd, opgeslagen en naar andere programma's gesleept: 1× is één punt voor elke pixel van de rekenmachine, Passend zo groot als op dit scherm past.</translation>
+    </message>
+    <message>
+        <source>The picture cannot be dragged: no folder for its file could be made (%1). Save it or copy it instead.</source>
+        <translation>De afbeelding kan niet worden gesleept: er kon geen map voor het bestand worden gemaakt (%1). Sla haar op of kopieer haar in plaats daarvan.</translation>
+    </message>
+    <message>
+        <source>PNG pictures (*.png);;Bitmaps (*.bmp)</source>
+        <translation>PNG-afbeeldingen (*.png);;Bitmaps (*.bmp)</translation>
     </message>
 </context>
 </TS>

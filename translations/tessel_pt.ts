@@ -121,6 +121,10 @@ Nada foi apagado. Se este sistema não tiver lixeira para essa pasta, apague o i
         <source>No file manager could be started to show &quot;%1&quot;. Open the folder in your file manager by hand.</source>
         <translation>Não foi possível iniciar um gerenciador de arquivos para mostrar &quot;%1&quot;. Abra a pasta manualmente no seu gerenciador de arquivos.</translation>
     </message>
+    <message>
+        <source>File System</source>
+        <translation>Sistema de arquivos</translation>
+    </message>
 </context>
 <context>
     <name>Help</name>
@@ -647,6 +651,22 @@ Kit de conexão</translation>
         <source>Log entries</source>
         <translation>Entradas do histórico</translation>
     </message>
+    <message>
+        <source>Notify When Files Arrive</source>
+        <translation>Notificar quando chegarem arquivos</translation>
+    </message>
+    <message>
+        <source>Show a desktop notification when the calculator sends a file while Tessel is in the background</source>
+        <translation>Mostrar uma notificação na área de trabalho quando a calculadora enviar um arquivo com o Tessel em segundo plano</translation>
+    </message>
+    <message>
+        <source>%1 received from the calculator</source>
+        <translation>%1 recebido da calculadora</translation>
+    </message>
+    <message>
+        <source>Saved in %1</source>
+        <translation>Salvo em %1</translation>
+    </message>
 </context>
 <context>
     <name>Transfers</name>
@@ -845,10 +865,6 @@ Esta janela abre automaticamente quando a calculadora envia uma tela.</translati
         <translation>Salvar captura de tela</translation>
     </message>
     <message>
-        <source>Bitmaps (*.bmp);;PNG pictures (*.png)</source>
-        <translation>Imagens bitmap (*.bmp);;Imagens PNG (*.png)</translation>
-    </message>
-    <message>
         <source>Waiting for a screen (ON and 1 on the calculator). Close this window so the calculator can send files.</source>
         <translation>Aguardando uma tela (ON e 1 na calculadora). Feche esta janela para a calculadora poder enviar arquivos.</translation>
     </message>
@@ -903,6 +919,34 @@ Escolha outra pasta ou outro nome e salve de novo.</translation>
 Do you want to replace it?</source>
         <translation>%1 já existe.<byte value="xd"/>
 Deseja substituí-lo?</translation>
+    </message>
+    <message>
+        <source>Zoom:</source>
+        <translation>Zoom:</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>%1×</source>
+        <translation>%1×</translation>
+    </message>
+    <message>
+        <source>Fit</source>
+        <translation>Ajustar</translation>
+    </message>
+    <message>
+        <source>How large the picture is shown, copied, saved and dragged into other programs: 1× is one dot for each pixel of the calculator, Fit as large as fits on this screen.</source>
+        <translation>O tamanho com que a imagem é mostrada, copiada, salva e arrastada para outros programas: 1× é um ponto para cada pixel da calculadora, Ajustar o maior que cabe nesta tela.</translation>
+    </message>
+    <message>
+        <source>The picture cannot be dragged: no folder for its file could be made (%1). Save it or copy it instead.</source>
+        <translation>Não é possível arrastar a imagem: não foi possível criar uma pasta para o arquivo dela (%1). Salve-a ou copie-a.</translation>
+    </message>
+    <message>
+        <source>PNG pictures (*.png);;Bitmaps (*.bmp)</source>
+        <translation>Imagens PNG (*.png);;Imagens bitmap (*.bmp)</translation>
     </message>
 </context>
 </TS>

@@ -54,4 +54,17 @@ ScreenPicture DrawScreenPicture(std::string_view dump, int border) {
   return picture;
 }
 
+ScreenPicture ZoomPicture(const ScreenPicture& picture, int factor) {
+  const int f = std::clamp(factor, 1, MaxScreenZoom);
+  ScreenPicture zoomed;
+  zoomed.width = picture.width * f;
+  zoomed.height = picture.height * f;
+  zoomed.pixels.resize(static_cast<size_t>(zoomed.width) * zoomed.height);
+  for (int y = 0; y < zoomed.height; ++y)
+    for (int x = 0; x < zoomed.width; ++x)
+      zoomed.pixels[static_cast<size_t>(y) * zoomed.width + x] =
+          picture.pixels[static_cast<size_t>(y / f) * picture.width + x / f];
+  return zoomed;
+}
+
 }  // namespace tessel

@@ -41,4 +41,9 @@ bool DumpPixel(std::string_view dump, int c, int r);
 // dump draws the frame alone; a short one is blank where bytes are missing.
 ScreenPicture DrawScreenPicture(std::string_view dump, int border);
 
+// The picture zoomed by a whole factor (clamped to 1..MaxScreenZoom), each
+// pixel a square of factor x factor: crisp, no pixel blends into the next.
+inline constexpr int MaxScreenZoom = 8;
+ScreenPicture ZoomPicture(const ScreenPicture& picture, int factor);
+
 }  // namespace tessel

@@ -2,51 +2,59 @@
 
 #include "controller/transfer_controller.h"
 
+#include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QDir>
+#include <QDrag>
 #include <QFrame>
-#include <QGuiApplication>
 #include <QIcon>
 #include <QLabel>
+#include <QMimeData>
+#include <QMouseEvent>
 #include <QPixmap>
 #include <QPushButton>
+#include <QScreen>
 #include <QShowEvent>
 #include <QSlider>
-#include <QStyle>
+#include <QTemporaryDir>
 #include <QTime>
+#include <QWindow>
 #include <algorithm>
 #include <filesystem>
 
 #include "link/port.h"
 #include "protocols/picture_file.h"
 #include "protocols/screen_capture.h"
+#include "ui/capture_picture.h"
 #include "ui/help_files.h"
 #include "ui/message_box.h"
+#include "ui/painted_icons.h"
 #include "ui/settings_store.h"
 #include "ui/transfer_dialogs.h"
 #include "ui/transfer_texts.h"
 #include "ui/translated.h"
+#include "ui/window_pos_save.h"
 
 namespace tessel {
 namespace {
 
-// Wider and taller than the original 298 x 328, so that the largest picture
-// (302 x 168 on screen) neither sticks out nor covers the track bar.
-constexpr int kClientWidth = 310;
-constexpr int kClientHeight = 402;
+// The window is laid out for the largest picture (border 5) at the zoom
+// shown, so a border change never moves the controls. At 2x this is 310 x
+// 402: wider and taller than the original 298 x 328, so that the largest
+// picture (302 x 168 on screen) neither sticks out nor covers the track bar.
+constexpr int kMinClientWidth = 310;
 constexpr int kImageTop = 119;
+constexpr int kBelowImage = 115;  // the state line, the border and zoom row, the buttons
+constexpr int kMaxChoice = 4;     // the largest zoom in the list; Fit may go beyond
+
+QSize ClientSize(int zoom) {
+  const int widest = (ScreenWidth + 4 * MaxScreenBorder) * zoom;
+  const int tallest = (ScreenHeight + 4 * MaxScreenBorder) * zoom;
+  return {std::max(kMinClientWidth, widest + 8), kImageTop + tallest + kBelowImage};
+}
 
 }  // namespace
-
-QImage ScreenImage(const ScreenPicture& picture) {
-  QImage image(picture.width, picture.height, QImage::Format_RGB32);
-  image.fill(Qt::white);
-  for (int y = 0; y < picture.height; ++y)
-    for (int x = 0; x < picture.width; ++x)
-      if (picture.Black(x, y))
-        image.setPixel(x, y, qRgb(0, 0, 0));
-  return image;
-}
 
 TFCapture::TFCapture(QWidget* parent) : QDialog(parent), WindowPosSave1(this) {
   setObjectName("TFCapture");
@@ -54,15 +62,13 @@ TFCapture::TFCapture(QWidget* parent) : QDialog(parent), WindowPosSave1(this) {
   setWindowTitle(Translated(text::kCaptureCaption));
   setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                  Qt::WindowCloseButtonHint);
-  setFixedSize(kClientWidth, kClientHeight);
+  setFixedSize(ClientSize(shownZoom_));
 
   Panel1 = new QFrame(this);
   Panel1->setObjectName("Panel1");
-  Panel1->setGeometry(0, 0, kClientWidth, 105);
   Panel1->setFrameShape(QFrame::StyledPanel);
   lblPrompt = new QLabel(Panel1);
   lblPrompt->setObjectName("lblPrompt");
-  lblPrompt->setGeometry(8, 4, kClientWidth - 16, 97);
   lblPrompt->setWordWrap(true);
   lblPrompt->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
@@ -72,10 +78,12 @@ TFCapture::TFCapture(QWidget* parent) : QDialog(parent), WindowPosSave1(this) {
   Image1->setToolTip(Translated(text::kImageHint));
   Image1->setStatusTip(Translated(text::kImageHint));
   Image1->setAccessibleName(Translated(text::kImageHint));
+  // It can be dragged into another program.
+  Image1->setCursor(Qt::OpenHandCursor);
+  Image1->installEventFilter(this);
 
   lblState = new QLabel(this);
   lblState->setObjectName("lblState");
-  lblState->setGeometry(8, 290, kClientWidth - 16, 44);
   lblState->setWordWrap(true);
   lblState->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   lblState->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -83,10 +91,8 @@ TFCapture::TFCapture(QWidget* parent) : QDialog(parent), WindowPosSave1(this) {
 
   lblBorder = new QLabel(Translated(text::kBorderLabel), this);
   lblBorder->setObjectName("lblBorder");
-  lblBorder->setGeometry(16, 340, 46, 20);
   trkbBorder = new QSlider(Qt::Horizontal, this);
   trkbBorder->setObjectName("trkbBorder");
-  trkbBorder->setGeometry(62, 334, 150, 33);
   trkbBorder->setRange(0, MaxScreenBorder);
   trkbBorder->setPageStep(1);
   trkbBorder->setTickPosition(QSlider::TicksBelow);
@@ -95,23 +101,37 @@ TFCapture::TFCapture(QWidget* parent) : QDialog(parent), WindowPosSave1(this) {
   lblBorder->setBuddy(trkbBorder);
   connect(trkbBorder, &QSlider::valueChanged, this, [this] { UpdatePicture(); });
 
-  btnCopy = new QPushButton(QIcon::fromTheme("edit-copy"), Translated(text::kCopyButton), this);
+  lblZoom = new QLabel(Translated(text::kZoomLabel), this);
+  lblZoom->setObjectName("lblZoom");
+  cmbZoom = new QComboBox(this);
+  cmbZoom->setObjectName("cmbZoom");
+  for (int zoom = 1; zoom <= kMaxChoice; ++zoom)
+    cmbZoom->addItem(Translated(text::kZoomFactor).arg(zoom), zoom);
+  cmbZoom->addItem(Translated(text::kZoomFit), FitZoom);
+  cmbZoom->setCurrentIndex(1);
+  cmbZoom->setToolTip(Translated(text::kZoomHint));
+  cmbZoom->setAccessibleName(Translated(text::kZoomName));
+  lblZoom->setBuddy(cmbZoom);
+  connect(cmbZoom, &QComboBox::currentIndexChanged, this, [this] {
+    LayOut();
+    UpdatePicture();
+  });
+
+  btnCopy =
+      new QPushButton(MakePaintedIcon(PaintedIcon::Copy), Translated(text::kCopyButton), this);
   btnCopy->setObjectName("btnCopy");
-  btnCopy->setGeometry(13, 370, 84, 25);
   btnCopy->setDefault(true);
   connect(btnCopy, &QPushButton::clicked, this,
           [this] { Guarded(this, [this] { mnuCopyClick(); }); });
-  btnSave = new QPushButton(style()->standardIcon(QStyle::SP_DialogSaveButton),
-                            Translated(text::kSaveButton), this);
+  btnSave =
+      new QPushButton(MakePaintedIcon(PaintedIcon::Save), Translated(text::kSaveButton), this);
   btnSave->setObjectName("btnSave");
-  btnSave->setGeometry(104, 370, 89, 25);
   btnSave->setShortcut(QKeySequence::Save);
   connect(btnSave, &QPushButton::clicked, this,
           [this] { Guarded(this, [this] { btnSaveClick(); }); });
-  btnClose = new QPushButton(style()->standardIcon(QStyle::SP_DialogCloseButton),
-                             Translated(text::kCloseButton), this);
+  btnClose =
+      new QPushButton(MakePaintedIcon(PaintedIcon::Close), Translated(text::kCloseButton), this);
   btnClose->setObjectName("btnClose");
-  btnClose->setGeometry(206, 370, 91, 25);
   connect(btnClose, &QPushButton::clicked, this, &QDialog::reject);
 
   Timer1.setObjectName("Timer1");
@@ -127,7 +147,10 @@ TFCapture::TFCapture(QWidget* parent) : QDialog(parent), WindowPosSave1(this) {
     settings->beginGroup(QString::fromStdString(WindowPosSave1.SubKey));
     const int border = ReadIntSetting(*settings, "Border", 1);
     trkbBorder->setValue(std::clamp(border, 0, MaxScreenBorder));
+    const int zoom = ReadIntSetting(*settings, "Zoom", 2);
+    SetZoomChoice(zoom >= FitZoom && zoom <= kMaxChoice ? zoom : 2);
   }
+  LayOut();
   UpdatePicture();
   // The main window closing (its close box, Exit, SIGTERM) closes this modal
   // window first: the close waits for the handler that opened it.
@@ -154,6 +177,71 @@ void TFCapture::ShowCapture(const std::string& connectionName, const ByteString&
 void TFCapture::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   Timer1.start();
+  // Another screen may hold the window at another size or scale.
+  if (QWindow* window = windowHandle(); window && !window->property("zoomFollowsScreen").toBool()) {
+    window->setProperty("zoomFollowsScreen", true);
+    connect(window, &QWindow::screenChanged, this, [this] {
+      LayOut();
+      UpdatePicture();
+    });
+  }
+  LayOut();
+  UpdatePicture();
+}
+
+int TFCapture::ZoomChoice() const {
+  return cmbZoom->currentData().toInt();
+}
+
+void TFCapture::SetZoomChoice(int zoom) {
+  const int index = cmbZoom->findData(zoom);
+  if (index >= 0)
+    cmbZoom->setCurrentIndex(index);
+}
+
+int TFCapture::OutputZoom() const {
+  return ZoomChoice() == FitZoom ? shownZoom_ : ZoomChoice();
+}
+
+int TFCapture::LargestZoomOnScreen() const {
+  const QScreen* shown = screen() ? screen() : QGuiApplication::primaryScreen();
+  if (!shown)
+    return kMaxChoice;
+  const QRect free = shown->availableGeometry();
+  const QMargins frame = FrameMargins(*this);
+  int zoom = 1;
+  while (zoom < MaxScreenZoom) {
+    const QSize next = ClientSize(zoom + 1).grownBy(frame);
+    if (next.width() > free.width() || next.height() > free.height())
+      break;
+    ++zoom;
+  }
+  return zoom;
+}
+
+void TFCapture::LayOut() {
+  const int fits = LargestZoomOnScreen();
+  shownZoom_ = ZoomChoice() == FitZoom ? fits : std::min(ZoomChoice(), fits);
+  const QSize client = ClientSize(shownZoom_);
+  if (size() != client) {
+    setFixedSize(client);
+    if (isVisible())
+      move(PlaceOnScreen(QRect(pos(), client), client, client, FrameMargins(*this)).topLeft());
+  }
+  const int width = client.width();
+  const int below = client.height() - kBelowImage;
+  Panel1->setGeometry(0, 0, width, 105);
+  lblPrompt->setGeometry(8, 4, width - 16, 97);
+  lblState->setGeometry(8, below + 3, width - 16, 44);
+  lblBorder->setGeometry(16, below + 53, 46, 20);
+  const int comboWidth = std::max(cmbZoom->sizeHint().width(), 64);
+  cmbZoom->setGeometry(width - 8 - comboWidth, below + 49, comboWidth, 25);
+  const int labelWidth = lblZoom->sizeHint().width();
+  lblZoom->setGeometry(cmbZoom->x() - 4 - labelWidth, below + 53, labelWidth, 20);
+  trkbBorder->setGeometry(62, below + 47, std::max(80, lblZoom->x() - 12 - 62), 33);
+  btnCopy->setGeometry(13, below + 83, 84, 25);
+  btnSave->setGeometry(104, below + 83, 89, 25);
+  btnClose->setGeometry(206, below + 83, 91, 25);
 }
 
 void TFCapture::Timer1Timer() {
@@ -204,16 +292,32 @@ void TFCapture::SetDump(const ByteString& dump) {
 }
 
 void TFCapture::UpdatePicture() {
-  picture_ = ScreenImage(DrawScreenPicture(dump_, trkbBorder->value()));
-  const int shownWidth = 2 * picture_.width();
-  const int shownHeight = 2 * picture_.height();
-  Image1->setGeometry((width() - shownWidth) / 2, kImageTop, shownWidth, shownHeight);
-  Image1->setPixmap(QPixmap::fromImage(
-      picture_.scaled(shownWidth, shownHeight, Qt::IgnoreAspectRatio, Qt::FastTransformation)));
+  drawn_ = DrawScreenPicture(dump_, trkbBorder->value());
+  picture_ = ScreenImage(drawn_);
+  const QPixmap shown = ShownPixmap(drawn_, shownZoom_, devicePixelRatioF());
+  const QSize size = shown.deviceIndependentSize().toSize();
+  Image1->setGeometry((width() - size.width()) / 2, kImageTop, size.width(), size.height());
+  Image1->setPixmap(shown);
 }
 
 void TFCapture::mnuCopyClick() {
-  QGuiApplication::clipboard()->setImage(picture_);
+  QGuiApplication::clipboard()->setImage(ScreenImage(ZoomPicture(drawn_, OutputZoom())));
+}
+
+QMimeData* TFCapture::DragData() {
+  if (!dragFolder_ || !dragFolder_->isValid())
+    dragFolder_ = std::make_unique<QTemporaryDir>(QDir::temp().filePath("tessel-XXXXXX"));
+  if (!dragFolder_->isValid())
+    throw Error(Translated(text::kDragFolderFailed).arg(dragFolder_->errorString()).toStdString());
+  return PictureDragData(ZoomPicture(drawn_, OutputZoom()), dragFolder_->path(),
+                         QString::fromStdString(ScreenFileName()));
+}
+
+void TFCapture::StartDrag() {
+  auto* drag = new QDrag(this);
+  drag->setMimeData(DragData());
+  drag->setPixmap(ShownPixmap(drawn_, 1, devicePixelRatioF()));
+  drag->exec(Qt::CopyAction);
 }
 
 void TFCapture::btnSaveClick() {
@@ -223,18 +327,18 @@ void TFCapture::btnSaveClick() {
   const std::string folder = lastFolder_.empty() ? QDir::homePath().toStdString() : lastFolder_;
   request.proposed = (std::filesystem::path(folder) / ScreenFileName()).string();
   request.filter = Tr(text::kPictureFilter);
-  request.defaultSuffix = "bmp";
+  request.defaultSuffix = "png";
   const std::optional<std::string> chosen = AskFileName(this, request);
   if (!chosen || chosen->empty())
     return;
   std::string fileName = *chosen;
   if (!IsPictureFileName(fileName))
-    fileName += ".bmp";
+    fileName += "." + request.defaultSuffix;
   if (!ConfirmReplace(this, fileName))
     return;
   lastFolder_ = std::filesystem::path(fileName).parent_path().string();
   try {
-    SavePicture(DrawScreenPicture(dump_, trkbBorder->value()), fileName);
+    SavePicture(ZoomPicture(drawn_, OutputZoom()), fileName);
   } catch (const std::exception& e) {
     ShowMessageBox(this, Tr(text::kCaptureCaption), Tr(text::kPictureSaveFailed, {e.what()}));
     return;
@@ -251,6 +355,29 @@ void TFCapture::done(int result) {
 bool TFCapture::eventFilter(QObject* watched, QEvent* event) {
   if (watched == parent() && event->type() == QEvent::Close && isVisible())
     reject();
+  if (watched == Image1) {
+    const auto* mouse = static_cast<QMouseEvent*>(event);
+    switch (event->type()) {
+      case QEvent::MouseButtonPress:
+        pressed_ = mouse->button() == Qt::LeftButton;
+        pressedAt_ = mouse->position().toPoint();
+        break;
+      case QEvent::MouseMove:
+        if (pressed_ && (mouse->buttons() & Qt::LeftButton) &&
+            (mouse->position().toPoint() - pressedAt_).manhattanLength() >=
+                QApplication::startDragDistance()) {
+          pressed_ = false;
+          Guarded(this, [this] { StartDrag(); });
+          return true;
+        }
+        break;
+      case QEvent::MouseButtonRelease:
+        pressed_ = false;
+        break;
+      default:
+        break;
+    }
+  }
   return QDialog::eventFilter(watched, event);
 }
 
@@ -264,6 +391,7 @@ void TFCapture::SaveSettings() {
   auto settings = OpenSettingsKey();
   settings->beginGroup(QString::fromStdString(WindowPosSave1.SubKey));
   settings->setValue("Border", QString::number(trkbBorder->value()));
+  settings->setValue("Zoom", QString::number(ZoomChoice()));
 }
 
 void TFCapture::StopReceive() {

@@ -19,6 +19,7 @@
 #include "ui/confirm_box.h"
 #include "ui/folder_names.h"
 #include "ui/folder_texts.h"
+#include "ui/folder_tree_model.h"
 #include "ui/main_window.h"
 #include "ui/message_box.h"
 #include "ui/translated.h"
@@ -33,6 +34,22 @@ QString Q(const std::string& s) {
 
 QFileSystemModel* Model(QAbstractItemView* view) {
   return qobject_cast<QFileSystemModel*>(view->model());
+}
+
+FolderTreeModel* TreeModel(QAbstractItemView* view) {
+  return dynamic_cast<FolderTreeModel*>(view->model());
+}
+
+// Both models, the tree's and the list's, name their items' paths alike.
+QString PathOf(const QModelIndex& index) {
+  return index.data(QFileSystemModel::FilePathRole).toString();
+}
+
+void SetEditable(QAbstractItemView* view, bool editable) {
+  if (QFileSystemModel* files = Model(view))
+    files->setReadOnly(!editable);
+  else if (FolderTreeModel* folders = TreeModel(view))
+    folders->setReadOnly(!editable);
 }
 
 // The shell views rename the item themselves when the in-place edit is
@@ -50,7 +67,7 @@ class RenameDelegate : public QStyledItemDelegate {
   }
   void destroyEditor(QWidget* editor, const QModelIndex& index) const override {
     editing_ = false;
-    Model(view_)->setReadOnly(true);
+    SetEditable(view_, false);
     QStyledItemDelegate::destroyEditor(editor, index);
   }
   bool Editing() const { return editing_; }
@@ -59,7 +76,7 @@ class RenameDelegate : public QStyledItemDelegate {
     auto* line = qobject_cast<QLineEdit*>(editor);
     if (!line)
       return;
-    const QString path = Model(view_)->filePath(index);
+    const QString path = PathOf(index);
     // After the editor has closed: a box shown from inside the commit would
     // take the editor's focus and commit it a second time.
     QTimer::singleShot(0, view_,
@@ -130,11 +147,11 @@ class FolderCommands : public QObject {
       return;
     // Writable only while an editor is open: a writable model marks its items editable, but
     // would also act on files dropped on it by itself.
-    Model(view)->setReadOnly(false);
+    SetEditable(view, true);
     view->edit(item);
     if (Delegate(view)->Editing())
       return;
-    Model(view)->setReadOnly(true);
+    SetEditable(view, false);
     if (attempts == 0)
       return;
     QTimer::singleShot(25, view, [this, view, item, attempts] {
@@ -203,7 +220,7 @@ class FolderCommands : public QObject {
       // The parent becomes the folder: the old path is gone.
       const QString parent = QFileInfo(path).path();
       w_.SelectFolder(parent.toStdString());
-      tree_->collapse(Model(tree_)->index(parent));
+      tree_->collapse(TreeModel(tree_)->index(parent));
       QCoreApplication::processEvents();
       return;
     }

@@ -89,11 +89,17 @@ std::string RenameEntry(const std::string& path, const std::string& newName) {
   return to.string();
 }
 
+std::string DefaultTransferFolderPath() {
+  return QDir::toNativeSeparators(
+             QDir(QDir::homePath()).filePath(QString(text::kTransferFolderName)))
+      .toStdString();
+}
+
 std::string DefaultTransferFolder() {
-  const QString folder = QDir(QDir::homePath()).filePath(QString(text::kTransferFolderName));
-  if (!QDir().mkpath(folder))
+  const std::string folder = DefaultTransferFolderPath();
+  if (!QDir().mkpath(QString::fromStdString(folder)))
     return {};
-  return QDir::toNativeSeparators(folder).toStdString();
+  return folder;
 }
 
 std::string DeleteRefusal(const std::string& path) {

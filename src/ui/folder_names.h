@@ -11,6 +11,8 @@ namespace tessel {
 // the home folder, created here when missing, so a calculator never writes
 // among the user's own (hidden) files. Empty when it cannot be created.
 std::string DefaultTransferFolder();
+// Where that folder is, whether or not it exists yet.
+std::string DefaultTransferFolderPath();
 
 // Empty when name may be given to a file or folder, else why not.
 std::string NameProblem(const std::string& name);

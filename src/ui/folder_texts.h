@@ -13,6 +13,8 @@ inline constexpr Text kOpenInFileManager = TESSEL_TEXT("Folders", "Open in File 
 // The transfer folder's name in the home folder, the same in every language so
 // that a change of language never starts a new one.
 inline constexpr const char* kTransferFolderName = "Tessel";
+// The folder tree's row for the whole file system, below the places.
+inline constexpr Text kFileSystemPlace = TESSEL_TEXT("Folders", "File System");
 inline constexpr Text kTransferFolderFailed = TESSEL_TEXT(
     "Folders",
     "The folder \"%1\" for transfers could not be created. Select a folder for transfers in "

@@ -12,8 +12,10 @@
 #include "support/error.h"
 #include "ui/folder_names.h"
 #include "ui/folder_texts.h"
+#include "ui/folder_tree_model.h"
 #include "ui/log_form.h"
 #include "ui/main_window.h"
+#include "ui/places.h"
 #include "ui/settings_store.h"
 #include "ui/translated.h"
 #include "ui/ui_texts.h"
@@ -33,19 +35,14 @@ void TFVelaDir::BuildFolderViews() {
   Splitter1->setHandleWidth(4);
   Splitter1->setChildrenCollapsible(false);
 
-  treeModel_ = new QFileSystemModel(this);
+  treeModel_ = new FolderTreeModel(this);
   treeModel_->setObjectName("ShellTreeModel");
-  treeModel_->setFilter(QDir::AllDirs | QDir::Drives | QDir::NoDotAndDotDot);
-  treeModel_->setReadOnly(true);
-  treeModel_->setRootPath(QDir::rootPath());
 
   ShellTreeView1 = new QTreeView(Splitter1);
   ShellTreeView1->setObjectName("ShellTreeView1");
   ShellTreeView1->setProperty("helpContext", 125000);
   ShellTreeView1->setAccessibleName(Translated(text::kFolderTreeName));
   ShellTreeView1->setModel(treeModel_);
-  for (int column = 1; column < treeModel_->columnCount(); ++column)
-    ShellTreeView1->hideColumn(column);
   ShellTreeView1->setHeaderHidden(true);
   ShellTreeView1->setIndentation(19);
   ShellTreeView1->setRootIsDecorated(true);
@@ -53,6 +50,8 @@ void TFVelaDir::BuildFolderViews() {
   ShellTreeView1->setSelectionMode(QAbstractItemView::SingleSelection);
   connect(ShellTreeView1->selectionModel(), &QItemSelectionModel::currentChanged, this,
           [this] { ShellTreeView1Change(); });
+  RefreshPlaces();
+  mountWatch_ = new MountWatch([this] { RefreshPlaces(); }, this);
 
   ShellListView1 = new QTreeView(Splitter1);
   ShellListView1->setObjectName("ShellListView1");
@@ -111,7 +110,22 @@ void TFVelaDir::SetListModel() {
     old->deleteLater();
 }
 
+void TFVelaDir::RefreshPlaces() {
+  QStringList roots;
+  for (const QFileInfo& drive : QDir::drives()) roots << drive.absoluteFilePath();
+  const std::string selected = TreeFolder();
+  treeModel_->SetPlaces(
+      UserPlaces(QString::fromStdString(DefaultTransferFolderPath()), MountedVolumes(), roots));
+  // A place that went (media taken out) moves the selection to a neighbour:
+  // transfers go where they went, or to the transfer folder when that is gone.
+  if (selected.empty() || TreeFolder() == selected)
+    return;
+  if (!SelectFolder(selected))
+    SelectFolder(DefaultTransferFolder());
+}
+
 void TFVelaDir::RefreshFolderList() {
+  RefreshPlaces();
   // A new model reads the folder afresh; the old one trusts its watcher.
   const QList<int> widths = {ShellListView1->header()->sectionSize(0),
                              ShellListView1->header()->sectionSize(1),
@@ -176,6 +190,7 @@ void TFVelaDir::LoadSettings() {
     const std::string dir = ReadSetting(*settings, "dir", {});
     if (!SelectFolder(dir)) {
       const std::string transfers = DefaultTransferFolder();
+      RefreshPlaces();  // the transfer folder may be new, a place of its own
       if (transfers.empty() || !SelectFolder(transfers))
         ShowStatusText(QString(Translated(text::kTransferFolderFailed))
                            .arg(QDir(QDir::homePath()).filePath(text::kTransferFolderName))
@@ -184,6 +199,7 @@ void TFVelaDir::LoadSettings() {
     treeWidth_ = std::clamp(ReadIntSetting(*settings, "DirWidthSplit", kDefaultTreeWidth),
                             kMinTreeWidth, std::max(kMinTreeWidth, width() - kMinListWidth));
     Splitter1->setSizes({treeWidth_, std::max(Panel2->width() - treeWidth_, kMinListWidth)});
+    mnuNotify->setChecked(ReadSetting(*settings, "NotifyArrivals", "1") != "0");
     for (int n = 1; n <= 9; ++n) {
       const QString path =
           QString::fromStdString(ReadSetting(*settings, QString("ldir%1").arg(n), {}));
@@ -202,7 +218,7 @@ void TFVelaDir::LoadSettings() {
     // Unreadable settings leave the defaults.
   }
   if (TreeFolder().empty())
-    ShellTreeView1->setCurrentIndex(treeModel_->index(QDir::rootPath()));
+    SelectFolder(QDir::rootPath().toStdString());
   // The change handler runs for the folder shown, also when it was selected before.
   ShellTreeView1Change();
   RefreshRecentFolders(displayState_ == dsReady);
@@ -212,6 +228,7 @@ void TFVelaDir::SaveSettings() {
   auto settings = OpenSettingsKey();
   settings->setValue("DirWidthSplit", QString::number(TreeWidth()));
   settings->setValue("dir", QString::fromStdString(TreeFolder()));
+  settings->setValue("NotifyArrivals", mnuNotify->isChecked() ? "1" : "0");
   for (int n = 1; n <= 9; ++n)
     settings->setValue(QString("ldir%1").arg(n), QString::fromStdString(recent_[n - 1]));
   settings->sync();

@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QDir>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -14,6 +15,7 @@
 #include <QTreeView>
 
 #include "ui/about_form.h"
+#include "ui/desktop_notice.h"
 #include "ui/find_folder_animation.h"
 #include "ui/folder_commands.h"
 #include "ui/help_viewer.h"
@@ -106,9 +108,15 @@ TFVelaDir::TFVelaDir(TFCmStatus& statusDialog, TFLogForm& logForm, TFAboutForm& 
     ShowStatusText(line);
   };
   server_->FrontEnd.SetBusy = [this](bool busy) { SetBusy(busy); };
-  server_->SetNoteHandler([this](const TransferNote& note) { LogLine(NoteText(note)); });
+  notices_ = new DesktopNotice(this);
+  server_->SetNoteHandler([this](const TransferNote& note) {
+    LogLine(NoteText(note));
+    NoticeArrival(note);
+  });
 
   lblPrompt->setText(QString::fromStdString(DisplayText(Tr(text::kDisconnectedPrompt))));
+  // Only as tall as its text: the animation below repaints no text.
+  lblPrompt->resize(lblPrompt->width(), lblPrompt->heightForWidth(lblPrompt->width()));
   Animate2->hide();
   Animate2->Stop();
   displayState_ = -1;
@@ -181,12 +189,35 @@ void TFVelaDir::SetBusy(bool busy) {
 }
 
 void TFVelaDir::ShowStatusText(const std::string& line) {
-  StatusText->setText(QString::fromStdString(DisplayText(line)));
+  const QString shown = QString::fromStdString(DisplayText(line));
+  // The poll clears the line at every try while no calculator is there: a
+  // text that is already shown costs no repaint.
+  if (shown == StatusText->text())
+    return;
+  StatusText->setText(shown);
   QCoreApplication::processEvents();
 }
 
 void TFVelaDir::LogLine(const std::string& line) {
   logForm_.AddLine(line);
+}
+
+bool TFVelaDir::UserElsewhere() const {
+  const QWidget* active = QApplication::activeWindow();
+  // A transfer's status dialog may come up in front by itself.
+  if (!active || active == &statusDialog_ || active == romDialog_.get())
+    return true;
+  return active != this && !isAncestorOf(active) && active != &logForm_ && active != &aboutForm_;
+}
+
+// Only for a transfer the user did not see begin and has not come back to.
+void TFVelaDir::NoticeArrival(const TransferNote& note) {
+  if (note.kind != TransferNote::Kind::Received || !mnuNotify->isChecked() || !elsewhereAtStart_ ||
+      !UserElsewhere())
+    return;
+  const QFileInfo file(QString::fromStdString(note.path));
+  notices_->Show(Translated(text::kNoticeFileReceived).arg(file.fileName()),
+                 Translated(text::kNoticeSavedIn).arg(QDir::toNativeSeparators(file.path())));
 }
 
 void TFVelaDir::SetDisplayState(int state) {
@@ -230,6 +261,8 @@ void TFVelaDir::EnsureCaptureWindow() {
 }
 
 void TFVelaDir::KermitActivity(TKermit& sender) {
+  if (sender.Busy() && !kermitBusy_)
+    elsewhereAtStart_ = UserElsewhere();
   kermitBusy_ = sender.Busy();
   if (kermitBusy_) {
     SetDisplayState(dsBusy);

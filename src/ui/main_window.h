@@ -35,7 +35,10 @@ class QTreeView;
 
 namespace tessel {
 
+class DesktopNotice;
 class FindFolderAnimation;
+class FolderTreeModel;
+class MountWatch;
 class TFAboutForm;
 class TFCmStatus;
 class TFLogForm;
@@ -85,6 +88,9 @@ class TFVelaDir : public QMainWindow {
   // dialog, a question) starts nothing more.
   bool Closing() const { return closePending_ || closed_; }
   void RefreshFolderList();  // F5
+  // The places above the file system in the folder tree, read again (media
+  // mounted or gone); the selected folder stays selected while it exists.
+  void RefreshPlaces();
   void mnuLogShowClick();
   void mnuAboutClick();
   void tmrAboutTimer();
@@ -114,6 +120,7 @@ class TFVelaDir : public QMainWindow {
   const std::string& CurrentPath() const { return currentPath_; }
   const std::array<std::string, 9>& RecentFolders() const { return recent_; }
   TXModemServer& Server() { return *server_; }
+  DesktopNotice& Notices() { return *notices_; }
   int TreeWidth() const;
 
   std::atomic<bool> CaptureRequested{false};
@@ -141,6 +148,7 @@ class TFVelaDir : public QMainWindow {
   QAction* mnuCaptureScreen;
   QAction* mnuRcveByWire;
   QAction* mnuLogShow;
+  QAction* mnuNotify;  // a desktop notification for each file that arrives in the background
   QAction* mnuMRUSeparator;
   std::array<QAction*, 9> RecentItems{};
   QAction* mnuExit;
@@ -180,6 +188,8 @@ class TFVelaDir : public QMainWindow {
   void ShowCaptureFromPoll();
   bool LinkInUse() const;
   void ShowWatchReport(const WatchReport& report);
+  void NoticeArrival(const TransferNote& note);
+  bool UserElsewhere() const;  // none of the kit's windows in front, a status dialog aside
   void ShowListFolder(const std::string& path);
   void SetListModel();
   bool HandleFileDrop(QEvent* event);
@@ -218,16 +228,19 @@ class TFVelaDir : public QMainWindow {
   std::unique_ptr<TFCmStatus> romDialog_;
   std::unique_ptr<TXModemServer> server_;
   std::unique_ptr<ConnectionWatch> watch_;
+  DesktopNotice* notices_ = nullptr;
   QAction* btnLogPlace_ = nullptr;  // btnLog's place on the tool bar
-  QFileSystemModel* treeModel_ = nullptr;
+  FolderTreeModel* treeModel_ = nullptr;
+  MountWatch* mountWatch_ = nullptr;
   QFileSystemModel* listModel_ = nullptr;
   QWidget* listViewport_ = nullptr;  // where files are dropped
   TWindowPosSave WindowPosSave1;
 
   std::string connectionName_;
   bool busy_ = false;
-  bool pcCommand_ = false;   // a command of SetTransferCommand runs
-  bool kermitBusy_ = false;  // from the server's activity notices
+  bool pcCommand_ = false;         // a command of SetTransferCommand runs
+  bool kermitBusy_ = false;        // from the server's activity notices
+  bool elsewhereAtStart_ = false;  // the user was not in the window when the transfer began
   int displayState_ = -1;
   int logKeyState_ = 0;
   std::string currentPath_;

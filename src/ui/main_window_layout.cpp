@@ -144,6 +144,9 @@ void TFVelaDir::BuildMenus() {
   mnuRcveByWire = MakeAction(this, "mnuRcveByWire", text::kMenuRcveByWire, text::kHintRcve);
   mnuLogShow = MakeAction(this, "mnuLogShow", text::kMenuLog);
   connect(mnuLogShow, &QAction::triggered, this, [this] { mnuLogShowClick(); });
+  mnuNotify = MakeAction(this, "mnuNotifyArrivals", text::kMenuNotify, text::kHintNotify);
+  mnuNotify->setCheckable(true);
+  mnuNotify->setChecked(true);
   mnuExit = MakeAction(this, "mnuExit", text::kMenuExit);
   mnuExit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
   connect(mnuExit, &QAction::triggered, this, [this] { mnuExitClick(); });
@@ -164,6 +167,7 @@ void TFVelaDir::BuildMenus() {
   mnuFile->addAction(mnuCaptureScreen);
   mnuFile->addAction(mnuRcveByWire);
   mnuFile->addAction(mnuLogShow);
+  mnuFile->addAction(mnuNotify);
   mnuMRUSeparator = mnuFile->addSeparator();
   mnuMRUSeparator->setObjectName("mnuMRUSeparator");
   for (int k = 1; k <= 9; ++k) {

@@ -2,6 +2,7 @@
 
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QRegularExpression>
 #include <filesystem>
 
 #include "ui/message_box.h"
@@ -40,8 +41,17 @@ std::optional<std::string> AskFileName(QWidget* parent, const FileDialogRequest&
   dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
   if (!request.filter.empty())
     dialog.setNameFilters(QString::fromStdString(request.filter).split(";;"));
-  if (!request.defaultSuffix.empty())
+  if (!request.defaultSuffix.empty()) {
     dialog.setDefaultSuffix(QString::fromStdString(request.defaultSuffix));
+    // A name typed without an ending gets that of the kind of file chosen.
+    QObject::connect(
+        &dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString& filter) {
+          static const QRegularExpression single(QStringLiteral("\\(\\*\\.(\\w+)\\)$"));
+          const QRegularExpressionMatch match = single.match(filter);
+          if (match.hasMatch())
+            dialog.setDefaultSuffix(match.captured(1));
+        });
+  }
   const std::filesystem::path proposed(request.proposed);
   if (std::filesystem::is_directory(proposed)) {
     dialog.setDirectory(QString::fromStdString(proposed.string()));

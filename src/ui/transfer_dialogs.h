@@ -17,7 +17,8 @@ struct FileDialogRequest {
   std::string title;
   std::string proposed;       // full path or folder shown at first
   std::string filter;         // Qt filter list, ";;" between entries
-  std::string defaultSuffix;  // added to a typed name without one (save only)
+  std::string defaultSuffix;  // added to a typed name without one (save only); in the
+                              // dialog, the ending of the filter chosen instead
 };
 
 // The chosen file, or nothing when the user cancelled. Save dialogs never ask

@@ -49,9 +49,24 @@ inline constexpr Text kBorderLabel = TESSEL_TEXT("Transfers", "Border:   ");
 inline constexpr Text kCopyButton = TESSEL_TEXT("Transfers", "&Copy");
 inline constexpr Text kSaveButton = TESSEL_TEXT("Transfers", "Save");
 inline constexpr Text kCloseButton = TESSEL_TEXT("Transfers", "Close");
+inline constexpr Text kZoomLabel = TESSEL_TEXT("Transfers", "Zoom:");
+inline constexpr Text kZoomName = TESSEL_TEXT("Transfers", "Zoom");
+// %1 the zoom, a whole number.
+inline constexpr Text kZoomFactor = TESSEL_TEXT("Transfers", "%1×");
+inline constexpr Text kZoomFit = TESSEL_TEXT("Transfers", "Fit");
+inline constexpr Text kZoomHint =
+    TESSEL_TEXT("Transfers",
+                "How large the picture is shown, copied, saved and dragged into other programs: "
+                "1× is one dot for each pixel of the calculator, Fit as large as fits on this "
+                "screen.");
+// %1 why the folder could not be made.
+inline constexpr Text kDragFolderFailed = TESSEL_TEXT(
+    "Transfers",
+    "The picture cannot be dragged: no folder for its file could be made (%1). Save it or copy "
+    "it instead.");
 inline constexpr Text kSavePictureTitle = TESSEL_TEXT("Transfers", "Save Screen Capture");
 inline constexpr Text kPictureFilter =
-    TESSEL_TEXT("Transfers", "Bitmaps (*.bmp);;PNG pictures (*.png)");
+    TESSEL_TEXT("Transfers", "PNG pictures (*.png);;Bitmaps (*.bmp)");
 inline constexpr Text kCaptureWaiting = TESSEL_TEXT(
     "Transfers",
     "Waiting for a screen (ON and 1 on the calculator). Close this window so the calculator can "

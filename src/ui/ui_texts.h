@@ -39,6 +39,16 @@ inline constexpr Text kHintDelete =
     TESSEL_TEXT("MainWindow", "Move the folder or file to the trash");
 inline constexpr Text kHintCaptureScreen =
     TESSEL_TEXT("MainWindow", "View the Screen Capture Window");
+inline constexpr Text kMenuNotify = TESSEL_TEXT("MainWindow", "Notify When Files Arrive");
+inline constexpr Text kHintNotify = TESSEL_TEXT(
+    "MainWindow",
+    "Show a desktop notification when the calculator sends a file while Tessel is in the "
+    "background");
+// %1 the file's name.
+inline constexpr Text kNoticeFileReceived =
+    TESSEL_TEXT("MainWindow", "%1 received from the calculator");
+// %1 the folder the file was saved in.
+inline constexpr Text kNoticeSavedIn = TESSEL_TEXT("MainWindow", "Saved in %1");
 
 inline constexpr Text kMenuFile = TESSEL_TEXT("MainWindow", "&File");
 inline constexpr Text kMenuDelete = TESSEL_TEXT("MainWindow", "Delete");

@@ -5,6 +5,7 @@
 #include <set>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace tessel {
 namespace {
@@ -123,6 +124,20 @@ TEST(DrawScreenPicture, NoDumpDrawsTheFrameAlone) {
 TEST(DrawScreenPicture, BorderOutOfRangeIsClamped) {
   EXPECT_EQ(DrawScreenPicture("", 9).width, 151);
   EXPECT_EQ(DrawScreenPicture("", -3).width, 131);
+}
+
+TEST(ZoomPicture, EveryPixelBecomesASquareOfItsOwn) {
+  const ScreenPicture picture = DrawScreenPicture(Dump(0x80, 90, 0x5A), 1);  // a few pixels set
+  for (const auto& [factor, expected] :
+       std::vector<std::pair<int, int>>{{1, 1}, {2, 2}, {3, 3}, {0, 1}, {99, MaxScreenZoom}}) {
+    SCOPED_TRACE(factor);
+    const ScreenPicture zoomed = ZoomPicture(picture, factor);
+    ASSERT_EQ(zoomed.width, picture.width * expected);
+    ASSERT_EQ(zoomed.height, picture.height * expected);
+    for (int y = 0; y < zoomed.height; ++y)
+      for (int x = 0; x < zoomed.width; ++x)
+        ASSERT_EQ(zoomed.Black(x, y), picture.Black(x / expected, y / expected)) << x << "," << y;
+  }
 }
 
 }  // namespace

@@ -221,7 +221,7 @@ TEST_F(AccessibilityTest, TabFollowsTheLayoutAndLeavesEveryControl) {
       {"the screen capture window",
        [&] { return &Capture(); },
        Capture().trkbBorder,
-       {"trkbBorder", "btnCopy", "btnSave", "btnClose"}},
+       {"trkbBorder", "cmbZoom", "btnCopy", "btnSave", "btnClose"}},
       {"the help viewer with search results",
        [&] {
          Viewer().ShowContents();

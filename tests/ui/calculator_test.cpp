@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTimer>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <regex>
@@ -39,10 +40,11 @@ class CalculatorTest : public WindowTest {
     calc.reset();
   }
 
-  void Plug() {
+  // packetTimeoutMs 0: the calculator waits as long as the kit's Send-Init asks.
+  void Plug(int packetTimeoutMs = 1000) {
     sim::Timing timing;
     timing.startWaitMs = 20000;
-    timing.packetTimeoutMs = 1000;
+    timing.packetTimeoutMs = packetTimeoutMs;
     calc = std::make_unique<sim::VirtualCalculator>(sim::LinkOptions::Usb(dir.path().string()),
                                                     timing);
   }
@@ -51,6 +53,26 @@ class CalculatorTest : public WindowTest {
   fs::path calcSide = dir.path() / "calculator";
   std::unique_ptr<sim::VirtualCalculator> calc;
 };
+
+// On USB the calculator can send only once the window has opened the device,
+// so its first packet is the first thing on the link: the opening keeps it,
+// and the file arrives at once instead of after a resend a whole time-out
+// later (the kit asks for 10 s).
+TEST_F(CalculatorTest, AFileSentTheMomentTheCalculatorIsConnectedLosesNoPacket) {
+  const std::string notes = (calcSide / "NOTES.TXT").string();
+  SaveStringToFile("sent at once\r\n", notes);
+  Make().show();
+  Serve(400);
+  Plug(0);
+  calc->Start({sim::Action::SendFiles({notes})});
+  const auto start = std::chrono::steady_clock::now();
+  ASSERT_TRUE(WaitUntil([&] { return fs::exists(pc / "NOTES.TXT"); }, 15000));
+  const auto took = std::chrono::steady_clock::now() - start;
+  EXPECT_LT(took, std::chrono::seconds(5));
+  ASSERT_TRUE(WaitUntil([&] { return calc->result().finished; }, 5000));
+  EXPECT_TRUE(calc->result().success) << calc->result().summary;
+  EXPECT_EQ(LoadFileToString((pc / "NOTES.TXT").string()), "sent at once\r\n");
+}
 
 TEST_F(CalculatorTest, ServesTheCalculatorFromPlugInToUnplug) {
   // An ampersand of the folder's name must show as itself in the File menu.

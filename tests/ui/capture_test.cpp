@@ -3,21 +3,32 @@
 // border, Copy, Save as PNG and BMP, the border setting, and a calculator
 // unplugged while the window is open.
 
+#include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QDir>
+#include <QFileDialog>
 #include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QSlider>
+#include <QTest>
+#include <QTimer>
+#include <QUrl>
 #include <regex>
 
 #include "protocols/screen_capture.h"
 #include "support/files.h"
 #include "transfer_fixture.h"
 #include "ui/capture_form.h"
+#include "ui/capture_picture.h"
 #include "ui/settings_store.h"
+#include "ui/transfer_dialogs.h"
 #include "ui/transfer_texts.h"
 #include "ui/translated.h"
 
@@ -26,22 +37,23 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Where the picture of `dump` with border B differs from what it should be;
-// empty when it matches.
-std::string PictureFault(const QImage& image, const ByteString& dump, int border) {
+// Where the picture of `dump` with border B at a zoom differs from what it
+// should be; empty when it matches.
+std::string PictureFault(const QImage& image, const ByteString& dump, int border, int zoom = 1) {
   const int width = ScreenWidth + 4 * border, height = ScreenHeight + 4 * border;
-  if (image.width() != width || image.height() != height)
+  if (image.width() != width * zoom || image.height() != height * zoom)
     return "size " + std::to_string(image.width()) + " x " + std::to_string(image.height());
-  for (int y = 0; y < height; ++y)
-    for (int x = 0; x < width; ++x) {
+  for (int zy = 0; zy < height * zoom; ++zy)
+    for (int zx = 0; zx < width * zoom; ++zx) {
+      const int x = zx / zoom, y = zy / zoom;
       const int ring = std::min({x, y, width - 1 - x, height - 1 - y});
       bool black = ring < border;
       const int c = x - 2 * border, r = y - 2 * border;
       if (c >= 0 && c < ScreenWidth && r >= 0 && r < ScreenHeight)
         black = DumpPixel(dump, c, r);
-      const QRgb pixel = image.pixel(x, y) & 0xFFFFFF;
+      const QRgb pixel = image.pixel(zx, zy) & 0xFFFFFF;
       if (pixel != (black ? 0x000000u : 0xFFFFFFu))
-        return "pixel (" + std::to_string(x) + ", " + std::to_string(y) + ")";
+        return "pixel (" + std::to_string(zx) + ", " + std::to_string(zy) + ")";
     }
   return {};
 }
@@ -84,6 +96,7 @@ TEST_F(CaptureTest, ADumpTheCalculatorStartsOpensTheWindowWhichDrawsEachBorder) 
                 EXPECT_EQ(capture.Image1->size(), 2 * capture.Picture().size());
                 EXPECT_EQ(capture.Image1->x(), (capture.width() - capture.Image1->width()) / 2);
               }
+              capture.SetZoomChoice(1);  // the picture at its own size
               capture.btnCopy->click();
               const QImage copied = QGuiApplication::clipboard()->image();
               EXPECT_EQ(PictureFault(copied, sent, 5), "");
@@ -137,12 +150,14 @@ TEST_F(CaptureTest, OpenedByTheUserTheWindowReceivesAndSavesPngAndBmp) {
         const ByteString sent = calc->result().sent;
         ASSERT_EQ(capture.Dump(), sent);
         capture.trkbBorder->setValue(2);
+        capture.SetZoomChoice(1);  // the picture at its own size
 
-        fileAnswers = {png, dir / "shot"};
-        capture.btnSave->click();
-        capture.btnSave->click();
-        ASSERT_EQ(fileRequests.size(), 2u);
-        EXPECT_EQ(fileRequests[0].defaultSuffix, "bmp");
+        // PNG is offered first: a name typed without an ending becomes a PNG.
+        fileAnswers = {png, dir / "shot.bmp", dir / "plain"};
+        for (int save = 0; save < 3; ++save) capture.btnSave->click();
+        ASSERT_EQ(fileRequests.size(), 3u);
+        EXPECT_EQ(fileRequests[0].defaultSuffix, "png");
+        EXPECT_EQ(fileRequests[0].filter.rfind("PNG pictures (*.png);;", 0), 0u);
         // A name of its own, first in the home folder, then where the last one went.
         const std::regex named(".*/screen-\\d{8}-\\d{6}\\.png");
         EXPECT_TRUE(std::regex_match(fileRequests[0].proposed, named)) << fileRequests[0].proposed;
@@ -152,6 +167,8 @@ TEST_F(CaptureTest, OpenedByTheUserTheWindowReceivesAndSavesPngAndBmp) {
         EXPECT_EQ(fs::path(fileRequests[1].proposed).parent_path(), dir.path());
         EXPECT_EQ(PictureFault(QImage(QString::fromStdString(png), "PNG"), sent, 2), "");
         EXPECT_EQ(PictureFault(QImage(QString::fromStdString(dir / "shot.bmp"), "BMP"), sent, 2),
+                  "");
+        EXPECT_EQ(PictureFault(QImage(QString::fromStdString(dir / "plain.png"), "PNG"), sent, 2),
                   "");
         EXPECT_TRUE(questions.empty());
         EXPECT_TRUE(boxes.empty());
@@ -257,8 +274,142 @@ TEST_F(UiTest, TheStoredBorderIsClampedAndMovesThePicture) {
   EXPECT_EQ(capture.Image1->size(), QSize(286, 152));
   EXPECT_EQ(capture.Image1->x(), (capture.width() - 286) / 2);
   // With no dump the empty frame is copied.
+  capture.SetZoomChoice(1);
   capture.mnuCopyClick();
   EXPECT_EQ(PictureFault(QGuiApplication::clipboard()->image(), {}, 3), "");
+}
+
+// A dump whose pixels differ from their neighbours: a zoom that blends or
+// shifts a pixel shows in it.
+ByteString PatternDump() {
+  ByteString dump(ScreenDumpSize, '\0');
+  dump[0] = static_cast<char>(ScreenDumpMarker);
+  for (size_t i = 2; i < dump.size(); ++i) dump[i] = static_cast<char>((i * 37) & 0xFF);
+  return dump;
+}
+
+TEST_F(UiTest, TheZoomShowsCopiesAndSavesThePictureInWholePixels) {
+  const ByteString dump = PatternDump();
+  std::vector<std::string> saved;
+  SetFileDialogHook([&](const FileDialogRequest&) -> std::optional<std::string> {
+    return saved.empty() ? std::nullopt : std::optional<std::string>(saved.back());
+  });
+  {
+    TFCapture capture;
+    capture.show();  // its screen decides how large Fit is
+    capture.SetDump(dump);
+    capture.trkbBorder->setValue(1);
+    capture.SetZoomChoice(TFCapture::FitZoom);
+    const int fit = capture.ShownZoom();
+    EXPECT_GE(fit, 3);  // the test's 800 x 600 screen holds the window at 3x
+    const std::vector<std::pair<int, int>> cases = {
+        {1, 1}, {2, 2}, {3, 3}, {4, std::min(4, fit)}, {TFCapture::FitZoom, fit}};
+    for (const auto& [choice, shown] : cases) {
+      SCOPED_TRACE("zoom " + std::to_string(choice));
+      capture.SetZoomChoice(choice);
+      EXPECT_EQ(capture.ShownZoom(), shown);
+      EXPECT_EQ(capture.Image1->size(), capture.Picture().size() * shown);
+      EXPECT_EQ(PictureFault(capture.Image1->pixmap().toImage(), dump, 1, shown), "");
+      EXPECT_EQ(capture.Image1->x(), (capture.width() - capture.Image1->width()) / 2);
+      // The largest border still leaves the controls below the picture uncovered.
+      capture.trkbBorder->setValue(MaxScreenBorder);
+      EXPECT_LT(capture.Image1->geometry().bottom(), capture.lblState->y());
+      EXPECT_LE(capture.Image1->geometry().right(), capture.width());
+      capture.trkbBorder->setValue(1);
+      EXPECT_TRUE(capture.screen()->availableGeometry().contains(capture.geometry()));
+      // Copied at the zoom chosen; Fit copies what it shows.
+      EXPECT_EQ(capture.OutputZoom(), choice == TFCapture::FitZoom ? fit : choice);
+      capture.mnuCopyClick();
+      EXPECT_EQ(PictureFault(QGuiApplication::clipboard()->image(), dump, 1, capture.OutputZoom()),
+                "");
+    }
+    // Saved at 2x: twice the size, every pixel a square of four.
+    capture.SetZoomChoice(2);
+    for (const char* name : {"twice.png", "twice.bmp"}) {
+      SCOPED_TRACE(name);
+      saved.push_back(dir / name);
+      capture.btnSaveClick();
+      EXPECT_EQ(PictureFault(QImage(QString::fromStdString(saved.back())), dump, 1, 2), "");
+    }
+    capture.SetZoomChoice(3);
+    capture.reject();
+  }
+  SetFileDialogHook({});
+  // The zoom is kept for the next time; a stored value that is none of the
+  // choices gives the window's 2x.
+  EXPECT_EQ(Settings()->value("ScreenCapt/Zoom").toString(), "3");
+  EXPECT_EQ(TFCapture().ZoomChoice(), 3);
+  for (const char* stored : {"9", "-1", "big"}) {
+    SCOPED_TRACE(stored);
+    Settings()->setValue("ScreenCapt/Zoom", stored);
+    EXPECT_EQ(TFCapture().ZoomChoice(), 2);
+  }
+}
+
+// Dragged into another program, the picture goes as an image, as PNG data
+// and as a PNG file, each at the zoom chosen.
+TEST_F(UiTest, ADraggedPictureCarriesTheImageAndAPngFile) {
+  const ByteString dump = PatternDump();
+  TFCapture capture;
+  capture.SetDump(dump);
+  capture.trkbBorder->setValue(2);
+  capture.SetZoomChoice(3);
+  const std::unique_ptr<QMimeData> data(capture.DragData());
+  EXPECT_EQ(PictureFault(qvariant_cast<QImage>(data->imageData()), dump, 2, 3), "");
+  EXPECT_EQ(PictureFault(QImage::fromData(data->data("image/png"), "PNG"), dump, 2, 3), "");
+  ASSERT_EQ(data->urls().size(), 1);
+  const QString file = data->urls()[0].toLocalFile();
+  EXPECT_TRUE(file.endsWith(".png")) << file.toStdString();
+  EXPECT_EQ(PictureFault(QImage(file, "PNG"), dump, 2, 3), "");
+}
+
+// The real save dialog: PNG is offered first, and a name typed without an
+// ending gets that of the kind of file chosen.
+TEST_F(UiTest, TheSaveDialogEndsATypedNameAsTheKindOfFileChosen) {
+  for (const auto& [filter, ending] :
+       std::vector<std::pair<int, std::string>>{{0, ".png"}, {1, ".bmp"}}) {
+    SCOPED_TRACE(ending);
+    QTimer answer;
+    answer.setInterval(20);
+    QObject::connect(&answer, &QTimer::timeout, [&, filter = filter] {
+      auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+      if (!dialog)
+        return;
+      answer.stop();
+      auto* kinds = dialog->findChild<QComboBox*>("fileTypeCombo");
+      ASSERT_NE(kinds, nullptr);
+      EXPECT_EQ(kinds->itemText(0), "PNG pictures (*.png)");
+      // Chosen from the keyboard, as a user does.
+      while (kinds->currentIndex() < filter) QTest::keyClick(kinds, Qt::Key_Down);
+      dialog->findChild<QLineEdit*>("fileNameEdit")->setText("plain");
+      static_cast<QDialog*>(dialog)->accept();  // the dialog's own accept, as Save does
+    });
+    answer.start();
+    FileDialogRequest request;
+    request.save = true;
+    request.proposed = dir.path().string();
+    request.filter = Tr(text::kPictureFilter);
+    request.defaultSuffix = "png";
+    EXPECT_EQ(AskFileName(nullptr, request), (dir.path() / ("plain" + ending)).string());
+  }
+}
+
+// On a screen at 125 % or 200 % the picture is drawn in whole device pixels
+// for each calculator pixel, never smeared over a fraction of one.
+TEST(ShownPixmap, EveryPixelIsASquareOfWholeDevicePixels) {
+  const ByteString dump = PatternDump();
+  const ScreenPicture picture = DrawScreenPicture(dump, 1);
+  const struct {
+    int zoom;
+    qreal ratio;
+    int devicePixels;  // per calculator pixel
+  } cases[] = {{1, 1.0, 1}, {2, 1.0, 2}, {2, 1.25, 2}, {2, 1.5, 3}, {2, 2.0, 4}, {3, 2.0, 6}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.zoom) + "x at " + std::to_string(c.ratio));
+    const QPixmap pixmap = ShownPixmap(picture, c.zoom, c.ratio);
+    EXPECT_EQ(pixmap.devicePixelRatio(), c.ratio);
+    EXPECT_EQ(PictureFault(pixmap.toImage(), dump, 1, c.devicePixels), "");
+  }
 }
 
 }  // namespace

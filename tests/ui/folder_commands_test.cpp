@@ -114,6 +114,25 @@ class FolderCommandsTest : public WindowTest {
     Serve(50);  // the rename runs once the editor has closed
   }
   fs::path Trash() const { return home / "data" / "Trash" / "files"; }
+  // The folder's node below the file system's top row, not below a place.
+  QModelIndex InTheFileSystem(const fs::path& folder) {
+    QAbstractItemModel* model = window->ShellTreeView1->model();
+    QModelIndex node;
+    for (int row = 0; row < model->rowCount(); ++row)
+      if (model->index(row, 0).data(QFileSystemModel::FilePathRole).toString() == "/")
+        node = model->index(row, 0);
+    for (const fs::path& name : folder.relative_path()) {
+      if (model->canFetchMore(node))
+        model->fetchMore(node);
+      QModelIndex child;
+      for (int row = 0; row < model->rowCount(node); ++row)
+        if (model->index(row, 0, node).data(QFileSystemModel::FileNameRole).toString() ==
+            QString::fromStdString(name.string()))
+          child = model->index(row, 0, node);
+      node = child;
+    }
+    return node;
+  }
 
   fs::path home, pc;
   bool answer = true;
@@ -157,11 +176,16 @@ TEST_F(FolderCommandsTest, ANewFolderNamedInPlaceIsRenamedAndItsParentBecomesThe
 }
 
 TEST_F(FolderCommandsTest, NewFolderWhereNothingMayBeCreatedSaysWhy) {
-  // Not even root may create a folder here.
-  TFVelaDir& w = Ready("/proc");
+  // Not even root may create a folder in one that has gone (the tree has not
+  // heard of it yet: no events were served since).
+  const fs::path gone = pc / "gone";
+  fs::create_directory(gone);
+  TFVelaDir& w = Ready(gone);
+  fs::remove(gone);
   w.mnuNewFolder->trigger();
   ASSERT_EQ(boxes.size(), 1u);
-  EXPECT_NE(boxes[0].find("Error: The folder \"/proc/New Folder\" could not be created: "),
+  EXPECT_NE(boxes[0].find("Error: The folder \"" + (gone / "New Folder").string() +
+                          "\" could not be created: "),
             std::string::npos)
       << boxes[0];
   EXPECT_FALSE(EditorOpen(w.ShellTreeView1));
@@ -263,7 +287,10 @@ TEST_F(FolderCommandsTest, DeleteOfAListItemLeavesTheTreeWhereItWas) {
 }
 
 TEST_F(FolderCommandsTest, DeleteRefusesTheHomeFolderAndTheTopOfTheTree) {
-  TFVelaDir& w = Ready(home);
+  TFVelaDir& w = Ready(pc);
+  // Home is a place at the top of the tree; further down, the file system has it too.
+  w.ShellTreeView1->setCurrentIndex(InTheFileSystem(home));
+  ASSERT_EQ(w.TreeFolder(), home.string());
   w.mnuDelete->trigger();
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_EQ(boxes[0],
@@ -271,11 +298,17 @@ TEST_F(FolderCommandsTest, DeleteRefusesTheHomeFolderAndTheTopOfTheTree) {
   EXPECT_TRUE(questions.empty());
   EXPECT_TRUE(fs::exists(home));
 
-  boxes.clear();
-  ASSERT_TRUE(w.SelectFolder("/"));
-  w.mnuDelete->trigger();
-  EXPECT_TRUE(boxes.empty());
-  EXPECT_TRUE(questions.empty());
+  // A place, like the file system's top, is not deleted from the tree: nothing happens.
+  for (const fs::path& top : {home, fs::path("/")}) {
+    SCOPED_TRACE(top);
+    boxes.clear();
+    ASSERT_TRUE(w.SelectFolder(top.string()));
+    ASSERT_FALSE(w.ShellTreeView1->currentIndex().parent().isValid());
+    w.mnuDelete->trigger();
+    EXPECT_TRUE(boxes.empty());
+    EXPECT_TRUE(questions.empty());
+    EXPECT_TRUE(fs::exists(top));
+  }
 
   for (const std::string& path : {std::string("/"), std::string("relative/x"), std::string()})
     EXPECT_FALSE(DeleteRefusal(path).empty()) << path;

@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <deque>
 #include <filesystem>
+#include <functional>
 #include <optional>
 
 #include "link/usb_id.h"
@@ -296,6 +297,49 @@ TEST_F(MainWindowTest, DisplayStatesSetTheControls) {
     EXPECT_FALSE(s.DownloadCalculatorROM1->isEnabled());
     EXPECT_TRUE(s.mnuNewFolder->isEnabled());
   }
+}
+
+// Waiting for a calculator costs nothing while nobody can see the window: the
+// search animation's frames stop while it is hidden or minimised and go on
+// when it is back.
+TEST_F(MainWindowTest, TheSearchAnimationRunsOnlyWhileTheWindowCanBeSeen) {
+  TFVelaDir& w = Make();
+  w.Timer2.stop();  // the display state stays as set here
+  EXPECT_TRUE(w.Animate2->Playing());
+  EXPECT_FALSE(w.Animate2->Animating());  // not shown yet
+  const auto animating = [&](bool expected) {
+    return WaitUntil([&] { return w.Animate2->Animating() == expected; }, 2000);
+  };
+  w.show();
+  ASSERT_TRUE(animating(true));
+  const int frame = w.Animate2->Frame();
+  EXPECT_TRUE(WaitUntil([&] { return w.Animate2->Frame() != frame; }, 1000));
+
+  const std::vector<std::pair<std::string, std::function<void()>>> steps = {
+      {"minimised", [&] { w.setWindowState(Qt::WindowMinimized); }},
+      {"restored", [&] { w.setWindowState(Qt::WindowNoState); }},
+      {"hidden", [&] { w.hide(); }},
+      {"shown", [&] { w.show(); }},
+  };
+  for (size_t n = 0; n < steps.size(); ++n) {
+    SCOPED_TRACE(steps[n].first);
+    steps[n].second();
+    const bool seen = n % 2 == 1;
+    ASSERT_TRUE(animating(seen));
+    if (!seen) {
+      const int still = w.Animate2->Frame();
+      Serve(3 * FindFolderAnimation::FrameMs);
+      EXPECT_EQ(w.Animate2->Frame(), still);
+    }
+  }
+  // Connected, it stops for good, also when the window comes and goes.
+  w.SetDisplayState(dsReady);
+  EXPECT_FALSE(w.Animate2->Animating());
+  EXPECT_EQ(w.Animate2->Frame(), FindFolderAnimation::StopFrame);
+  w.hide();
+  w.show();
+  Serve(3 * FindFolderAnimation::FrameMs);
+  EXPECT_FALSE(w.Animate2->Animating());
 }
 
 TEST_F(MainWindowTest, TransfersMoveTheirFolderToTheTopOfTheRecentFolders) {

@@ -1,11 +1,13 @@
 // The windows on a 1366 x 768 screen at 200 %: the main window at a first
-// start and with bounds stored on a larger screen, and the help viewer, open
-// wholly on the screen.
+// start and with bounds stored on a larger screen, the help viewer and the
+// screen capture window, open wholly on the screen.
 
 #include <QGuiApplication>
+#include <QLabel>
 #include <QScreen>
 #include <QTest>
 
+#include "ui/capture_form.h"
 #include "ui/help_viewer.h"
 #include "ui_fixture.h"
 
@@ -74,6 +76,27 @@ TEST_F(ScaledWindowTest, TheHelpViewerFitsTheScreen) {
   ASSERT_TRUE(QTest::qWaitForWindowExposed(viewer));
   EXPECT_TRUE(Area().contains(viewer->frameGeometry()))
       << viewer->frameGeometry().width() << "x" << viewer->frameGeometry().height();
+}
+
+// The screen is 683 x 384 in the window's units: the capture window shows the
+// picture as large as still fits, two device pixels for each calculator pixel.
+TEST_F(ScaledWindowTest, TheCaptureWindowFitsTheScreenAndDrawsWholeDevicePixels) {
+  TFCapture capture;
+  for (int choice : {2, 4, TFCapture::FitZoom}) {
+    SCOPED_TRACE(choice);
+    capture.SetZoomChoice(choice);
+    capture.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&capture));
+    EXPECT_TRUE(Area().contains(capture.frameGeometry()))
+        << capture.frameGeometry().width() << "x" << capture.frameGeometry().height();
+    EXPECT_EQ(capture.ShownZoom(), 1);
+    const QPixmap shown = capture.Image1->pixmap();
+    EXPECT_EQ(shown.size(), capture.Picture().size() * 2);
+    EXPECT_EQ(shown.devicePixelRatio(), 2.0);
+    // What is copied and saved is the zoom chosen, whatever the screen holds.
+    EXPECT_EQ(capture.OutputZoom(), choice == TFCapture::FitZoom ? 1 : choice);
+    capture.hide();
+  }
 }
 
 }  // namespace
