@@ -96,6 +96,11 @@ Result XmodemSendPakett(Line& line, const std::string& file, bool oneK, const Ti
     ++blocks;
   }
 
+  // A block sent again because its answer came late is answered twice; the
+  // second answer must not be taken for the end's, or the sender quits while
+  // the receiver still waits for its EOT.
+  while (line.ReadByte(50) >= 0) {
+  }
   int tries = 0;
   for (;;) {
     if (++tries > timing.maxRetries)

@@ -46,7 +46,7 @@ double WindowPathReceive(const std::string& kitName, size_t expectedBytes,
     server.Connect(kitName);
     startSending();
     const auto start = std::chrono::steady_clock::now();
-    const bool received = server.ReceiveByWire(text::kRcveCaption);
+    const bool received = server.ReceiveByWire(Tr(text::kRcveCaption));
     seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     if (!received) {
       failure = server.LastFailure();

@@ -32,6 +32,7 @@ CLI::App* CaptureCommand::Add(CLI::App& app) {
       ->check(CLI::Range(1, 100000));
   cmd->add_option("--wait", wait_, "Seconds to wait for the calculator on USB (default 30)")
       ->check(CLI::Range(0.0, 86400.0));
+  AddJsonOption(*cmd);
   return cmd;
 }
 
@@ -49,6 +50,7 @@ int CaptureCommand::Run(Session& s) {
 
   int saved = 0;
   std::string saveFailure;
+  std::string unsaved;  // the file of saveFailure
   std::unique_ptr<TReceiveThread> receiver;
   auto setDump = [&](const ByteString& dump) {
     const std::string file = NumberedFileName(out_, saved + 1);
@@ -56,11 +58,13 @@ int CaptureCommand::Run(Session& s) {
       SavePicture(DrawScreenPicture(dump, border_), file);
     } catch (const std::exception& e) {
       saveFailure = e.what();
+      unsaved = file;
       receiver->Stop();
       return;
     }
     ++saved;
     s.Say("Screen " + std::to_string(saved) + " saved as " + file);
+    s.events.Screen(file);
     if (saved >= count_)
       receiver->Stop();
   };
@@ -74,7 +78,8 @@ int CaptureCommand::Run(Session& s) {
   s.controller.Connect({});
 
   if (!saveFailure.empty())
-    return s.Fail(saveFailure + "\nChoose a file in a folder you can write to with --out.");
+    return s.Fail(saveFailure + "\nChoose a file in a folder you can write to with --out.",
+                  unsaved);
   if (saved >= count_)
     return 0;
   if (!failure.empty())

@@ -16,6 +16,8 @@ class Command {
   virtual CLI::App* Add(CLI::App& app) = 0;
   // Runs it; returns the exit status (0 done, 1 the transfer failed).
   virtual int Run(Session& session) = 0;
+  // --json was given: events as JSON lines on standard output.
+  bool Json() const { return json_; }
 
  protected:
   // --port NAME and --usb-id ID, shared by every command that connects.
@@ -35,7 +37,16 @@ class Command {
             "instead of its product name; env TESSEL_USB_ID goes first")
         ->check([](const std::string& id) { return UsbIdProblem(id); });
   }
+  void AddJsonOption(CLI::App& command) {
+    command.add_flag("--json", json_,
+                     "Write each event as one JSON object per line on standard output (file "
+                     "received or sent, screen saved, failure; shapes in tessel-cli --help); other "
+                     "lines go to standard error");
+  }
   std::string port_ = "Rirar7+";
+
+ private:
+  bool json_ = false;
 };
 
 }  // namespace tessel::cli

@@ -16,13 +16,14 @@ CLI::App* FlashCommand::Add(CLI::App& app) {
   cmd->add_flag("--yes,-y", yes_, "The calculator is ready: do not ask for Enter");
   cmd->add_option("--wait", wait_, "Seconds to wait for the calculator on USB (default 30)")
       ->check(CLI::Range(0.0, 86400.0));
+  AddJsonOption(*cmd);
   return cmd;
 }
 
 int FlashCommand::Run(Session& s) {
   const std::string image = std::filesystem::absolute(image_).string();
   if (!yes_) {
-    s.Say(TerminalInstructions(text::kRomInstructions));
+    s.Say(TerminalInstructions(Tr(text::kRomInstructions)));
     if (!terminal::StdinIsTerminal())
       return s.Fail(
           "Put the calculator into its loading mode as above, then run the command "
@@ -56,9 +57,13 @@ int FlashCommand::Run(Session& s) {
   s.bridge.SetInterruptHandler({});
   if (!sent) {
     std::string why = s.controller.LastFailure();
-    return s.Fail("Download of ROM file " + image + " failed" + (why.empty() ? "." : ": " + why));
+    return s.Fail("Download of ROM file " + image + " failed" + (why.empty() ? "." : ": " + why),
+                  image);
   }
   s.Say("The OS image " + image + " was sent. The calculator starts it when it has checked it.");
+  std::error_code ec;
+  const uintmax_t size = std::filesystem::file_size(image, ec);
+  s.events.Sent(image, ec ? 0 : size);
   return 0;
 }
 

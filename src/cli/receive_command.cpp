@@ -20,6 +20,7 @@ CLI::App* ReceiveCommand::Add(CLI::App& app) {
   cmd->add_flag("--yes,-y", yes_, "Do not wait for Enter after the instructions");
   cmd->add_option("--wait", wait_, "Seconds to wait for the calculator on USB (default 30)")
       ->check(CLI::Range(0.0, 86400.0));
+  AddJsonOption(*cmd);
   return cmd;
 }
 
@@ -39,7 +40,7 @@ int ReceiveCommand::Run(Session& s) {
     }
   }
 
-  s.Say(TerminalInstructions(text::kReceiveInstructions));
+  s.Say(TerminalInstructions(Tr(text::kReceiveInstructions)));
   if (!yes_ && terminal::StdinIsTerminal() && !s.Confirm(""))
     return s.Fail("Cancelled before the receive started.");
   if (!s.WaitForDevice(port_, wait_))
@@ -71,10 +72,11 @@ int ReceiveCommand::Run(Session& s) {
   try {
     SaveStringToFile(data, target);
   } catch (const std::exception& e) {
-    return s.Fail(std::string(e.what()) + "\nChoose a folder you can write to with --out.");
+    return s.Fail(std::string(e.what()) + "\nChoose a folder you can write to with --out.", target);
   }
   s.Say("Received Pakett \"" + SafeFileName(carried) + "\" (" + std::to_string(data.size()) +
         " bytes), saved as " + target);
+  s.events.Received(target, data.size());
   return 0;
 }
 

@@ -36,6 +36,17 @@ int RunCliCommandLine(int argc, char** argv, std::ostream& out, std::ostream& er
     chosen.emplace_back(sub, command.get());
   }
 
+  // After the commands, which would each take it over.
+  app.footer(
+      "With --json (serve, receive, flash, capture) standard output holds one JSON object per "
+      "line for each event as it happens, and every other line goes to standard error. Paths "
+      "are absolute; \"sent\" is also the OS image of flash; \"path\" of \"failed\" is there "
+      "when the failure concerns a file.\n"
+      "  received  {\"event\":\"received\",\"path\":\"/home/ann/NOTES.TXT\",\"bytes\":72}\n"
+      "  sent      {\"event\":\"sent\",\"path\":\"/home/ann/DEMO.PRG\",\"bytes\":67}\n"
+      "  screen    {\"event\":\"screen\",\"path\":\"/home/ann/screen-20250102-030405.png\"}\n"
+      "  failed    {\"event\":\"failed\",\"reason\":\"...\",\"path\":\"/home/ann/NOTES.TXT\"}");
+
   SetPreferredUsbId("");  // --usb-id sets it while parsing
   try {
     app.parse(argc, argv);
@@ -48,7 +59,7 @@ int RunCliCommandLine(int argc, char** argv, std::ostream& out, std::ostream& er
     if (!sub->parsed())
       continue;
     try {
-      Session session(out, err);
+      Session session(out, err, command->Json());
       return command->Run(session);
     } catch (const std::exception& e) {
       err << "tessel-cli: " << e.what() << std::endl;

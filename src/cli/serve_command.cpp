@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 
+#include "cli/transfer_report.h"
 #include "controller/connection_watch.h"
 #include "controller/pakett_name.h"
 #include "link/port.h"
@@ -39,6 +40,7 @@ CLI::App* ServeCommand::Add(CLI::App& app) {
   cmd->add_flag("--no-trash", noTrash_,
                 "Replace a file the calculator sends again for good, instead of moving the old "
                 "copy to the desktop trash first");
+  AddJsonOption(*cmd);
   return cmd;
 }
 
@@ -61,7 +63,12 @@ class ServeCommand::Loop {
     c_.SetCaptureHandler([this] { captureRequested_ = true; });
     c_.SetFilePicker([this](const std::string&, const std::string&) { return PickFile(); });
     c_.SetTrashReplaced(!cmd_.noTrash_);
-    c_.SetNoteHandler([this](const TransferNote& note) { s_.Say(NoteText(note)); });
+    c_.SetNoteHandler([this](const TransferNote& note) {
+      if (Report(s_, note)) {
+        failureTold_ = true;
+        s_.appDialog.Ended();
+      }
+    });
     s_.bridge.SetInterruptHandler([this] { stop_ = true; });
     s_.Say("Serving the calculator on " + cmd_.port_ + "; files go to " + folder_ +
            " (Ctrl-C to stop).");
@@ -135,8 +142,12 @@ class ServeCommand::Loop {
       return;
     busySeen_ = false;
     ++exchanges_;
-    if (!s_.appDialog.Problem().empty())
+    if (!s_.appDialog.Problem().empty()) {
       failures_.push_back(s_.appDialog.Problem());
+      if (!failureTold_)
+        s_.events.Failed(failures_.back());
+    }
+    failureTold_ = false;
     s_.appDialog.Forget();
   }
 
@@ -192,9 +203,10 @@ class ServeCommand::Loop {
     try {
       SavePicture(DrawScreenPicture(dump, cmd_.border_), file);
       s_.Say("Screen saved as " + file);
+      s_.events.Screen(file);
     } catch (const std::exception& e) {
       failures_.push_back(std::string(e.what()) + " Choose a folder you can write to.");
-      s_.Fail(failures_.back());
+      s_.Fail(failures_.back(), file);
     }
   }
 
@@ -215,15 +227,16 @@ class ServeCommand::Loop {
     if (screenCut_)
       return 1;  // the screen dropped is already said
     if (cmd_.once_ && !failures_.empty())
-      return s_.Fail(failures_.front());
+      return s_.FailAgain(failures_.front());
     if (stop_)
       s_.Say("Stopped.");
     return 0;
   }
 
   static std::string CutTransfer(const std::string& caption) {
-    auto named = [&caption](const char* prefix) -> std::optional<std::string> {
-      const std::string start = prefix;
+    auto named = [&caption](Text status) -> std::optional<std::string> {
+      const std::string source = status.source;
+      const std::string start = source.substr(0, source.find("%1"));
       if (caption.compare(0, start.size(), start) != 0)
         return std::nullopt;
       return caption.substr(start.size());
@@ -245,6 +258,7 @@ class ServeCommand::Loop {
   bool screenCut_ = false;  // Ctrl-C came while a screen was arriving
   bool captureRequested_ = false;
   bool busySeen_ = false;
+  bool failureTold_ = false;  // a failed transfer of this exchange has had its event
   int exchanges_ = 0;
   std::vector<std::string> failures_;
 };

@@ -48,11 +48,15 @@ void TrackingStatusDialog::Forget() {
   problem_.clear();
 }
 
-Session::Session(std::ostream& out_, std::ostream& err_)
-    : out(out_),
-      err(err_),
-      appDialog(out_, &out_ == &std::cout && ConsoleStatusDialog::StdoutIsTerminal()),
-      romDialog(out_, &out_ == &std::cout && ConsoleStatusDialog::StdoutIsTerminal()),
+Session::Session(std::ostream& out, std::ostream& err_, bool json)
+    : err(err_),
+      // With --json the lines for the user share a terminal with the events,
+      // so they never draw a live line there.
+      console(json ? err_ : out, !json && &out == &std::cout && terminal::StdoutIsTerminal(),
+              terminal::StdoutColumns),
+      events(out, json),
+      appDialog(console),
+      romDialog(console),
       controller(appDialog, romDialog, CommPort, bridge) {
   controller.OnStatus = [this](TXModemServer&, const std::string& text, int, int, int, int) {
     if (!text.empty())
@@ -65,11 +69,16 @@ Session::~Session() {
 }
 
 void Session::Say(const std::string& line) {
-  out << line << std::endl;
+  console.Line(line);
 }
 
-int Session::Fail(const std::string& what) {
-  out << std::flush;
+int Session::Fail(const std::string& what, const std::string& path) {
+  events.Failed(what, path);
+  return FailAgain(what);
+}
+
+int Session::FailAgain(const std::string& what) {
+  console.ClearLive();
   err << "tessel-cli: " << what << std::endl;
   return 1;
 }
@@ -123,7 +132,7 @@ bool Session::WaitForDevice(const std::string& name, double seconds) {
 }
 
 bool Session::Confirm(const std::string& prompt) {
-  out << prompt << std::flush;
+  console.Prompt(prompt);
   // Reads in slices, so Ctrl-C is noticed while the user reads the text.
   std::string line;
   for (;;) {

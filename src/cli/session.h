@@ -8,7 +8,9 @@
 #include <string>
 
 #include "cli/cli_bridge.h"
-#include "controller/console_status_dialog.h"
+#include "cli/console.h"
+#include "cli/console_status_dialog.h"
+#include "cli/json_events.h"
 #include "controller/transfer_controller.h"
 
 namespace tessel::cli {
@@ -31,6 +33,9 @@ class TrackingStatusDialog : public ConsoleStatusDialog {
   // A transfer was started and its end-of-transfer call has not come: a
   // received file is saved, and a sent one acknowledged, before that call.
   bool Unended() const { return unended_; }
+  // The transfer has ended though that call has not come: a failure keeps
+  // the dialog open with its message.
+  void Ended() { unended_ = false; }
 
  private:
   bool started_ = false;
@@ -41,13 +46,18 @@ class TrackingStatusDialog : public ConsoleStatusDialog {
 
 class Session {
  public:
-  Session(std::ostream& out, std::ostream& err);
+  // json: the events go to `out` as JSON lines, and the lines for the user
+  // to `err`, so that `out` holds nothing else.
+  Session(std::ostream& out, std::ostream& err, bool json = false);
   ~Session();
 
-  // A line for the user (standard output).
+  // A line for the user (standard output, or standard error with --json).
   void Say(const std::string& line);
-  // A failure on standard error ("tessel-cli: what"); returns exit status 1.
-  int Fail(const std::string& what);
+  // A failure on standard error ("tessel-cli: what"), and its event (with
+  // the path of the file it concerns, if any); returns exit status 1.
+  int Fail(const std::string& what, const std::string& path = {});
+  // The same for a failure whose event has been written already.
+  int FailAgain(const std::string& what);
 
   // Connects through the controller. On failure tells the user what happened
   // and what to do, and returns false.
@@ -66,8 +76,9 @@ class Session {
   bool Confirm(const std::string& prompt);
 
   CliUiBridge bridge;
-  std::ostream& out;
   std::ostream& err;
+  Console console;
+  JsonEvents events;
   TrackingStatusDialog appDialog;
   ConsoleStatusDialog romDialog;
   TXModemServer controller;

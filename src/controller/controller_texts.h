@@ -1,10 +1,13 @@
 #pragma once
 // Status-line texts of the transfer controller.
 
+#include "support/translation.h"
+
 namespace tessel::text {
 
-inline constexpr const char* kOpeningPort = "Opening port: ";
-inline constexpr const char* kDeviceConnectedOn = "Device connected on ";
-inline constexpr const char* kOpeningComm = "Opening Comm ";
+// %1 the connection's name.
+inline constexpr Text kOpeningPort = TESSEL_TEXT("Controller", "Opening port: %1");
+inline constexpr Text kDeviceConnectedOn = TESSEL_TEXT("Controller", "Device connected on %1");
+inline constexpr Text kOpeningComm = TESSEL_TEXT("Controller", "Opening Comm %1");
 
 }  // namespace tessel::text

@@ -144,10 +144,10 @@ void TXModemServer::Connect(const std::string& name) {
   }
   try {
     OpenPort(port_, portName_, 9600);
-    SetStatus(text::kOpeningPort + portName_);
+    SetStatus(Tr(text::kOpeningPort, {portName_}));
     SetShortTimeouts(port_);
     SetLongTimeouts(port_);
-    SetStatus(text::kDeviceConnectedOn + portName_);
+    SetStatus(Tr(text::kDeviceConnectedOn, {portName_}));
   } catch (const std::exception&) {
     ClosePort(port_);
     FailOpen(name);
@@ -161,11 +161,11 @@ bool TXModemServer::Connected() const {
 void TXModemServer::FailOpen(const std::string& name) {
   portName_.clear();
   SetStatus({});
-  RaiseError(text::kUnableToOpenComms + name);
+  RaiseError(Tr(text::kUnableToOpenComms, {name}));
 }
 
 bool TXModemServer::ReceiveByWire(const std::string& caption) {
-  SetStatus(text::kCopying + StatusFileName(caption));
+  SetStatus(Tr(text::kCopying, {StatusFileName(caption)}));
   lastFailure_.clear();
   bool success = false;
   {
@@ -190,10 +190,10 @@ bool TXModemServer::OpenForRom(const std::string& name) {
   ClosePort(port_);
   portName_ = ConnectionPortName(name);
   try {
-    SetStatus(text::kOpeningComm + portName_);
+    SetStatus(Tr(text::kOpeningComm, {portName_}));
     OpenPort(port_, portName_, 9600);
     ClearInput(port_);
-    SetStatus(text::kDeviceConnectedOn + portName_);
+    SetStatus(Tr(text::kDeviceConnectedOn, {portName_}));
     return true;
   } catch (const std::exception&) {
     ClosePort(port_);
@@ -202,7 +202,7 @@ bool TXModemServer::OpenForRom(const std::string& name) {
 }
 
 bool TXModemServer::DownloadRom(const std::string& fileName) {
-  SetStatus(text::kCopying + StatusFileName(fileName));
+  SetStatus(Tr(text::kCopying, {StatusFileName(fileName)}));
   while (FrontEnd.InstructionDialogVisible && FrontEnd.InstructionDialogVisible()) {
     if (FrontEnd.FocusInstructionDialog)
       FrontEnd.FocusInstructionDialog();
@@ -218,7 +218,7 @@ bool TXModemServer::DownloadRom(const std::string& fileName) {
       },
       port_, bridge_);
   Delay(1000);
-  romDialog_.Start(text::kCopying + fileName, true);
+  romDialog_.Start(Tr(text::kCopying, {fileName}), true);
   sender.Terminate();  // the sender has no cancel; it runs to its end
   Delay(100);
   sender.WaitFor();

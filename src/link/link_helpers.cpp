@@ -8,32 +8,31 @@
 
 namespace tessel {
 
-const std::string ConnectionErrorText = text::kConnectionError;
-
 namespace {
 std::atomic<std::FILE*> sendFile{nullptr};
+}
+
+std::string ConnectionErrorText() {
+  return Tr(text::kConnectionError);
 }
 
 std::string ProgressText(int64_t done, int64_t total, uint32_t elapsedMs) {
   int64_t rate = done * 1000 / (static_cast<int64_t>(elapsedMs) + 1);
   if (rate < 10240) {
-    return std::to_string(done) + "/" + std::to_string(total) + text::kBytes + "\r\n(" +
-           std::to_string(done * 100 / total) + "%)\r\n" + std::to_string(rate) +
-           text::kBytesPerSecond;
+    return Tr(text::kProgressBytes, {std::to_string(done), std::to_string(total),
+                                     std::to_string(done * 100 / total), std::to_string(rate)});
   }
   // The percentage counts from done - 1, so a finished fast transfer shows 99%.
-  return std::to_string(done / 1024) + "/" + std::to_string(total / 1024) + text::kKbytes +
-         "\r\n(" + std::to_string((done - 1) * 100 / total) + "%)\r\n" +
-         std::to_string(rate / 1024) + text::kKbytesPerSecond;
+  return Tr(text::kProgressKbytes,
+            {std::to_string(done / 1024), std::to_string(total / 1024),
+             std::to_string((done - 1) * 100 / total), std::to_string(rate / 1024)});
 }
 
 std::string ProgressSoFarText(int64_t done, uint32_t elapsedMs) {
   int64_t rate = done * 1000 / (static_cast<int64_t>(elapsedMs) + 1);
   if (rate < 10240)
-    return std::to_string(done) + text::kBytes + "\r\n" + std::to_string(rate) +
-           text::kBytesPerSecond;
-  return std::to_string(done / 1024) + text::kKbytes + "\r\n" + std::to_string(rate / 1024) +
-         text::kKbytesPerSecond;
+    return Tr(text::kProgressSoFarBytes, {std::to_string(done), std::to_string(rate)});
+  return Tr(text::kProgressSoFarKbytes, {std::to_string(done / 1024), std::to_string(rate / 1024)});
 }
 
 void ReportProgressSoFar(int64_t done, uint32_t startTick, const TProgressEvent& event) {
@@ -52,7 +51,7 @@ void ReportProgress(int64_t done, int64_t total, uint32_t startTick, const TProg
 }
 
 void RaiseError(const std::string& message) {
-  throw Error(std::string(text::kError) + "(" + message + ")");
+  throw Error(Tr(text::kErrorWithReason, {message}));
 }
 
 void FatalLinkError() {
@@ -62,7 +61,7 @@ void FatalLinkError() {
   if (std::FILE* file = sendFile.exchange(nullptr))
     std::fclose(file);
   Delay(100);
-  throw Error(ConnectionErrorText);
+  throw Error(ConnectionErrorText());
 }
 
 std::FILE* OpenSendFile(const std::string& fileName) {

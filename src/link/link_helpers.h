@@ -20,7 +20,7 @@ using TProgressEvent =
 enum ProgressKind : int { kMessage = 0, kPhaseMessage = 1, kProgress = 2, kEnded = 3 };
 
 // "Connection Error.\r\nPlease check your connections."
-extern const std::string ConnectionErrorText;
+std::string ConnectionErrorText();
 
 // Builds the progress text and calls event once with kind 2; nothing when
 // total <= 0. `now` is the tick to measure against (GetTickCount() by default).

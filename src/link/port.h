@@ -4,7 +4,7 @@
 // operations; none touches a device itself.
 //
 // Every failure of the device ends in FatalLinkError(): tessel::Error with
-// ConnectionErrorText. One user of the link at a time: whoever closes or
+// ConnectionErrorText(). One user of the link at a time: whoever closes or
 // reopens it makes sure no other thread is inside ReadPort, WritePort or
 // ClearInput on it.
 //
@@ -112,7 +112,7 @@ bool UsbDevicePresent(const std::string& name);
 std::string SerialDevicePath(const std::string& name);
 
 // A line for the status bar and log explaining the last open failure beyond
-// ConnectionErrorText (e.g. missing USB permission and the udev rule), or
+// ConnectionErrorText() (e.g. missing USB permission and the udev rule), or
 // empty. Reading it clears it.
 std::string TakeLinkNotice();
 

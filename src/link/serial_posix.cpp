@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <chrono>
 
+#include "link/link_texts.h"
 #include "link/serial_port.h"
 
 namespace tessel::serial {
@@ -78,19 +79,18 @@ int Open(const std::string& path, int baud, std::string& notice) {
   int fd = ::open(path.c_str(), O_RDWR | O_NOCTTY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) {
     if (errno == EACCES || errno == EPERM)
-      notice = "No permission to open " + path +
-               ": add your user to the group owning it (often \"dialout\") and log in again.";
+      notice = Tr(text::kNoSerialPermission, {path});
     else if (errno == EBUSY)
-      notice = path + " is in use by another program: close it and try again.";
+      notice = Tr(text::kSerialInUse, {path});
     else if (errno == ENOENT)
-      notice = path + " does not exist: check the cable and the port's name.";
+      notice = Tr(text::kSerialMissing, {path});
     return -1;
   }
   fd = AboveStandardStreams(fd);
   if (fd < 0)
     return -1;
   if (!::isatty(fd)) {
-    notice = path + " is not a serial port.";
+    notice = Tr(text::kNotASerialPort, {path});
     ::close(fd);
     return -1;
   }

@@ -1,6 +1,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "link/link_texts.h"
 #include "link/usb_device.h"
 
 namespace tessel {
@@ -17,21 +18,14 @@ std::string InstalledUdevRule(std::span<const char* const> dirs) {
 
 std::string UdevRuleAdvice(const std::string& installedRule) {
   if (installedRule.empty())
-    return std::string("install the udev rule ") + kUdevRuleFile +
-           " from Tessel's source folder (" + kUdevRuleInstall +
-           ") or install Tessel's package, which brings it; then unplug the calculator and plug "
-           "it in again.";
+    return Tr(text::kUdevRuleMissing, {kUdevRuleFile, kUdevRuleInstall});
   // The rule is there, so what is left is a device added before it, a login
   // that is not at the seat, or a calculator the rule does not name.
-  return "the udev rule " + installedRule +
-         " is installed: unplug the calculator and plug it in again. The rule gives the "
-         "calculator to the person at the computer, not to a login over the network; a "
-         "calculator whose product name is not \"Rirar7+\" needs a rule of its own with its USB "
-         "id.";
+  return Tr(text::kUdevRuleInstalled, {installedRule});
 }
 
 std::string UsbPermissionNotice() {
-  return "No permission to use the calculator's USB device: " + UdevRuleAdvice(InstalledUdevRule());
+  return Tr(text::kNoUsbPermission, {UdevRuleAdvice(InstalledUdevRule())});
 }
 
 std::unique_ptr<UsbDevice> MakeUsbDevice() {

@@ -13,6 +13,7 @@
 #include <thread>
 #include <vector>
 
+#include "link/link_texts.h"
 #include "link/port.h"
 #include "link/usb_device.h"
 #include "link/usb_id.h"
@@ -247,7 +248,7 @@ class LibusbDevice : public UsbDevice {
       return nullptr;
     BulkPipes pipes = FindBulkPipes(libusb_get_device(handle));
     if (pipes.interface < 0) {
-      notice = "The USB device found is not a calculator (it has no bulk pipes).";
+      notice = Tr(text::kUsbNotACalculator);
       libusb_close(handle);
       return nullptr;
     }
@@ -255,7 +256,7 @@ class LibusbDevice : public UsbDevice {
     int result = libusb_claim_interface(handle, pipes.interface);
     if (result != 0) {
       if (result == LIBUSB_ERROR_BUSY)
-        notice = "The calculator's USB device is in use by another program: close it and retry.";
+        notice = Tr(text::kUsbInUse);
       else if (result == LIBUSB_ERROR_ACCESS)
         notice = UsbPermissionNotice();
       libusb_close(handle);

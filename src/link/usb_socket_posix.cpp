@@ -14,6 +14,7 @@
 #include <cstring>
 #include <thread>
 
+#include "link/link_texts.h"
 #include "link/port.h"
 #include "link/usb_device.h"
 
@@ -118,7 +119,7 @@ class SocketUsbDevice : public UsbDevice {
     struct sockaddr_un address {};
     address.sun_family = AF_UNIX;
     if (path_.size() >= sizeof address.sun_path) {
-      notice = "The USB device path " + path_ + " is too long: use a shorter TESSEL_USB_ROOT.";
+      notice = Tr(text::kUsbPathTooLong, {path_});
       return -1;
     }
     std::memcpy(address.sun_path, path_.c_str(), path_.size() + 1);
@@ -135,7 +136,7 @@ class SocketUsbDevice : public UsbDevice {
         continue;
       }
       if (errno == EACCES)
-        notice = "No permission to use the USB device " + path_ + ".";
+        notice = Tr(text::kNoSocketPermission, {path_});
       ::close(fd);
       return -1;
     }

@@ -10,6 +10,7 @@
 #include <cctype>
 #include <cstdlib>
 
+#include "link/link_texts.h"
 #include "link/port.h"
 #include "link/usb_device.h"
 #include "support/wide_text.h"
@@ -153,7 +154,7 @@ class DriverPipes : public UsbPipes {
 
 std::string OpenNotice(DWORD error) {
   if (error == ERROR_ACCESS_DENIED || error == ERROR_SHARING_VIOLATION)
-    return "The calculator's USB device is in use by another program: close it and try again.";
+    return Tr(text::kUsbInUse);
   return {};
 }
 

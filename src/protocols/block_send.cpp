@@ -33,19 +33,6 @@ bool IsByte(int got, char byte) {
   return got == static_cast<unsigned char>(byte);
 }
 
-// The text with its "%s" replaced by `first` and then `second`.
-std::string Fill(const char* pattern, const std::string& first, const std::string& second = {}) {
-  std::string text = pattern;
-  size_t at = text.find("%s");
-  if (at == std::string::npos)
-    return text;
-  text.replace(at, 2, first);
-  at = text.find("%s", at + first.size());
-  if (at != std::string::npos)
-    text.replace(at, 2, second);
-  return text;
-}
-
 // A failure whose message already says what became of the file.
 class SendFailure : public Error {
  public:
@@ -70,7 +57,7 @@ class BlockSend {
       throw;
     } catch (const std::exception&) {
       OpenStatus();
-      throw SendFailure(Fill(text::kBlockSendLinkFailed, name_));
+      throw SendFailure(Tr(text::kBlockSendLinkFailed, {name_}));
     }
     if (const std::string why = BlockSendEndText(end, name_); !why.empty()) {
       OpenStatus();
@@ -87,7 +74,7 @@ class BlockSend {
   void OpenStatus() {
     if (statusOpen_)
       return;
-    host_.ShowStatus(text::kSending + name_);
+    host_.ShowStatus(Tr(text::kSending, {name_}));
     statusOpen_ = true;
   }
 
@@ -119,7 +106,7 @@ BlockSendEnd BlockSend::Send() {
   try {
     file = LoadFileToString(path_);
   } catch (const std::exception& e) {
-    throw SendFailure(Fill(text::kBlockSendUnreadable, name_, e.what()));
+    throw SendFailure(Tr(text::kBlockSendUnreadable, {name_, e.what()}));
   }
   ClearInput(port_);
 
@@ -167,7 +154,7 @@ BlockSendEnd BlockSend::Send() {
             return BlockSendEnd::GaveUp;
         }
       }
-      host_.ReportStatus(ConnectionErrorText, kMessage, 0, 0, 0);
+      host_.ReportStatus(ConnectionErrorText(), kMessage, 0, 0, 0);
     }
   }
 
@@ -176,6 +163,7 @@ BlockSendEnd BlockSend::Send() {
       return BlockSendEnd::Stopped;
     WritePort(port_, ByteString(1, xmodem::EOT));
     if (IsByte(ReadByte(port_), xmodem::ACK)) {
+      host_.FileSent(path_, file.size());
       host_.ReportStatus("", kEnded, 0, 0, 0);
       return BlockSendEnd::Sent;
     }
@@ -191,13 +179,13 @@ std::string BlockSendEndText(BlockSendEnd end, const std::string& fileName) {
     case BlockSendEnd::Sent:
       return {};
     case BlockSendEnd::NoStartByte:
-      return Fill(text::kBlockSendNotStarted, fileName);
+      return Tr(text::kBlockSendNotStarted, {fileName});
     case BlockSendEnd::GaveUp:
-      return Fill(text::kBlockSendGaveUp, fileName);
+      return Tr(text::kBlockSendGaveUp, {fileName});
     case BlockSendEnd::CancelledByPeer:
-      return Fill(text::kBlockSendCancelled, fileName);
+      return Tr(text::kBlockSendCancelled, {fileName});
     case BlockSendEnd::Stopped:
-      return Fill(text::kBlockSendStopped, fileName);
+      return Tr(text::kBlockSendStopped, {fileName});
   }
   return {};
 }
@@ -208,7 +196,7 @@ std::string FileNamePart(const std::string& path) {
 }
 
 BlockSendEnd SendFileByBlocks(BlockSendHost& host) {
-  std::string fileName = host.PickFile(text::kSendByWireTitle, host.Folder());
+  std::string fileName = host.PickFile(Tr(text::kSendByWireTitle), host.Folder());
   if (fileName.empty()) {
     WritePort(host.Port(), ByteString(1, xmodem::CAN));
     return BlockSendEnd::PickerCancelled;
@@ -241,6 +229,9 @@ void TKermit::SendFileByBlocks() {
     }
     bool Terminated() const override { return server_.Terminated(); }
     TPortRec& Port() override { return server_.Port(); }
+    void FileSent(const std::string& path, uint64_t bytes) override {
+      server_.Note({.kind = TransferNote::Kind::Sent, .path = path, .bytes = bytes});
+    }
 
    private:
     TKermit& server_;

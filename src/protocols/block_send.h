@@ -10,6 +10,7 @@
 // ShowStatus and ReportStatus must each be carried out on the UI thread by
 // the host, which waits until they have run.
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -31,6 +32,9 @@ class BlockSendHost {
                             int extra) = 0;
   virtual bool Terminated() const = 0;
   virtual TPortRec& Port() = 0;
+  // The whole file went out and the calculator acknowledged its end; called
+  // before the status dialog's end, as a Kermit send notes its file.
+  virtual void FileSent(const std::string& path, uint64_t bytes) = 0;
 };
 
 // Why a block send ended; for tests and logs (the calculator learns it from

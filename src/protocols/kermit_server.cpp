@@ -115,7 +115,7 @@ void TKermit::Run(const KermitActions& actions) {
         break;
       case Kind::Checkpoint:
         if (Cancelled()) {
-          NoteUnfinished(kermit::kCancelledOnPc);
+          NoteUnfinished(Tr(kermit::kCancelledOnPc));
           Run(session_.Cancelled());
           return;
         }

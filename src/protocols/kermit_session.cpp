@@ -131,8 +131,8 @@ void KermitSession::OnNoPacket(bool damaged) {
     exchangeOpen_ = false;
     timeouts_ = 0;
     fileBuffer_.clear();
-    Say(Kind::Message, std::string(kermit::kTransferTimedOut) + "\r\n" + fileName_ +
-                           (receiving ? kermit::kTimedOutNotSaved : kermit::kTimedOutNotSent));
+    Say(Kind::Message,
+        Tr(receiving ? kermit::kTimedOutNotSaved : kermit::kTimedOutNotSent, {fileName_}));
     Say(Kind::Ended);
     return;
   }
@@ -161,7 +161,7 @@ void KermitSession::OnFileHeader(const ByteString& data) {
   savedZSeq_ = -1;
   timeouts_ = 0;
   fileBuffer_.clear();
-  Say(Kind::OpenStatus, kermit::kReceiving + name);
+  Say(Kind::OpenStatus, Tr(kermit::kReceiving, {name}));
   Progress(0, kUnknownTotal);
 }
 
@@ -236,14 +236,14 @@ KermitActions KermitSession::Saved(bool ok, const std::string& error) {
   } else {
     failedZSeq_ = pendingZSeq_;
     Reply('E', kermit::kCannotSaveFile);
-    Say(Kind::Message, error + "\r\n" + kermit::kSaveFailedHint);
+    Say(Kind::Message, Tr(kermit::kSaveFailed, {error}));
   }
   return std::move(out_);
 }
 
 void KermitSession::OnRemoteError(const ByteString& data) {
   fileBuffer_.clear();
-  Say(Kind::Message, kermit::kCalculatorEnded + DecodeData(data));
+  Say(Kind::Message, Tr(kermit::kCalculatorEnded, {DecodeData(data)}));
   Say(Kind::Ended);
 }
 
@@ -252,8 +252,7 @@ void KermitSession::RefuseTooLarge() {
   mode_ = Mode::Idle;
   fileBuffer_.clear();
   fileBuffer_.shrink_to_fit();
-  Say(Kind::Message,
-      fileName_ + kermit::kReceivedTooLarge + SizeBoundText(maxFileBytes_) + kermit::kTooLargeHint);
+  Say(Kind::Message, Tr(kermit::kReceivedTooLarge, {fileName_, SizeBoundText(maxFileBytes_)}));
   Say(Kind::Ended);
 }
 
@@ -320,7 +319,7 @@ KermitActions KermitSession::Loaded(LoadResult result, ByteString content) {
     case LoadResult::Loaded:
       fileBuffer_ = std::move(content);
       pos_ = 1;
-      Say(Kind::OpenStatus, kermit::kSending + fileName_);
+      Say(Kind::OpenStatus, Tr(kermit::kSending, {fileName_}));
       Progress(0, static_cast<int64_t>(fileBuffer_.size()));
       sendSeq_ = 0;
       nextType_ = 'S';

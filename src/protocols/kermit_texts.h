@@ -2,6 +2,8 @@
 // Texts of the Kermit server. The E-packet messages go to the calculator as
 // they stand; the others are shown to the user.
 
+#include "support/translation.h"
+
 namespace tessel::kermit {
 
 // To the calculator, in E packets.
@@ -15,21 +17,27 @@ inline constexpr const char* kCannotSaveFile = "Cannot save file";
 inline constexpr const char* kTransferNotInProgress = "Transfer not in progress";
 inline constexpr const char* kFileTooLarge = "File too large";
 
-// To the user, through the status dialog.
-inline constexpr const char* kReceiving = "Receiving ";
-inline constexpr const char* kSending = "Sending ";
-inline constexpr const char* kTransferTimedOut = "Transfer timed out";
-// After kTransferTimedOut, on the next lines, with the file's name in front.
-inline constexpr const char* kTimedOutNotSaved =
-    " was not saved: the calculator stopped answering. Send it again.";
-inline constexpr const char* kTimedOutNotSent =
-    " was not sent whole: the calculator stopped answering. Ask for it again on the calculator.";
-// With the file's name in front and the bound ("64 MiB") between the two.
-inline constexpr const char* kReceivedTooLarge = " was refused and not saved: it is larger than ";
-inline constexpr const char* kTooLargeHint = ", far more than a calculator holds.";
-inline constexpr const char* kSaveFailedHint =
-    "The file was not saved. Choose a folder you can write to and send it again.";
-inline constexpr const char* kCancelledOnPc = "cancelled on the PC";
-inline constexpr const char* kCalculatorEnded = "The calculator ended the transfer: ";
+// To the user, through the status dialog. %1 the file's name.
+inline constexpr Text kReceiving = TESSEL_TEXT("Kermit", "Receiving %1");
+inline constexpr Text kSending = TESSEL_TEXT("Kermit", "Sending %1");
+// %1 the file's name.
+inline constexpr Text kTimedOutNotSaved = TESSEL_TEXT(
+    "Kermit",
+    "Transfer timed out\r\n%1 was not saved: the calculator stopped answering. Send it again.");
+inline constexpr Text kTimedOutNotSent =
+    TESSEL_TEXT("Kermit",
+                "Transfer timed out\r\n%1 was not sent whole: the calculator stopped answering. "
+                "Ask for it again on the calculator.");
+// %1 the file's name, %2 the bound ("64 MiB").
+inline constexpr Text kReceivedTooLarge = TESSEL_TEXT(
+    "Kermit",
+    "%1 was refused and not saved: it is larger than %2, far more than a calculator holds.");
+// %1 why the save failed.
+inline constexpr Text kSaveFailed = TESSEL_TEXT(
+    "Kermit", "%1\r\nThe file was not saved. Choose a folder you can write to and send it again.");
+inline constexpr Text kCancelledOnPc = TESSEL_TEXT("Kermit", "cancelled on the PC");
+// %1 the calculator's own words.
+inline constexpr Text kCalculatorEnded =
+    TESSEL_TEXT("Kermit", "The calculator ended the transfer: %1");
 
 }  // namespace tessel::kermit

@@ -1,4 +1,5 @@
 #include "protocols/picture_file.h"
+#include "protocols/xmodem_texts.h"
 
 #include <zlib.h>
 
@@ -61,7 +62,7 @@ ByteString EncodePng(const ScreenPicture& picture) {
   if (compress2(reinterpret_cast<Bytef*>(packed.data()), &packedSize,
                 reinterpret_cast<const Bytef*>(raw.data()), static_cast<uLong>(raw.size()),
                 Z_BEST_COMPRESSION) != Z_OK)
-    throw Error("The picture could not be compressed.");
+    throw Error(Tr(text::kPictureNotCompressed));
   packed.resize(packedSize);
 
   ByteString header;
@@ -89,7 +90,7 @@ void SavePicture(const ScreenPicture& picture, const std::string& fileName) {
   } else if (ext == ".bmp") {
     SaveStringToFile(EncodeBmp(picture), fileName);
   } else {
-    throw Error("Cannot save the screen as " + fileName + ": name a .png or .bmp file.");
+    throw Error(Tr(text::kPictureNameRefused, {fileName}));
   }
 }
 

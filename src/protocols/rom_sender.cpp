@@ -12,17 +12,7 @@
 
 namespace tessel {
 
-namespace {
-
-template <typename... Args>
-std::string Format(const char* format, Args... args) {
-  int n = std::snprintf(nullptr, 0, format, args...);
-  std::string text(static_cast<size_t>(n > 0 ? n : 0), '\0');
-  std::snprintf(text.data(), text.size() + 1, format, args...);
-  return text;
-}
-
-}  // namespace
+namespace {}  // namespace
 
 TYModemTX::TYModemTX(std::string fileName, TProgressEvent statusCallback, UiBridge& bridge)
     : TransferThread(bridge), fileName_(std::move(fileName)) {
@@ -42,7 +32,7 @@ void TSTX::Execute() {
   success_ = false;
   failure_.clear();
   try {
-    ReportStatus(text::kConnecting, kPhaseMessage);
+    ReportStatus(Tr(text::kConnecting), kPhaseMessage);
     ByteString stream = LoadStream();
     WriteStream(stream);
     success_ = true;
@@ -57,7 +47,8 @@ void TSTX::Execute() {
 ByteString TSTX::LoadStream() {
   std::FILE* file = OpenSendFile(FileName());
   if (!file)
-    throw Error(Format(text::kUnableToOpenFile, FileName().c_str()) + Format(text::kWinErr, errno));
+    throw Error(Tr(text::kUnableToOpenFile, {FileName()}) +
+                Tr(text::kWinErr, {std::to_string(errno)}));
   struct FileCloser {
     std::FILE* file;
     ~FileCloser() { CloseSendFile(file); }
@@ -65,16 +56,16 @@ ByteString TSTX::LoadStream() {
 
   struct stat info {};
   if (::fstat(::fileno(file), &info) != 0 || !S_ISREG(info.st_mode))
-    throw Error(Format(text::kCannotReadFile, FileName().c_str()));
+    throw Error(Tr(text::kCannotReadFile, {FileName()}));
   auto size = static_cast<uint64_t>(info.st_size);
   if (size > RomMaxImageSize)
-    throw Error(Format(text::kImageTooLarge, FileName().c_str()));
+    throw Error(Tr(text::kImageTooLarge, {FileName()}));
 
   ByteString image;
   image.reserve(size + 4);  // room for the length: the stream is built without a copy
   image.resize(size);
   if (size > 0 && std::fread(image.data(), 1, size, file) != size)
-    throw Error(Format(text::kCannotReadFile, FileName().c_str()));
+    throw Error(Tr(text::kCannotReadFile, {FileName()}));
   return BuildRomStream(std::move(image));
 }
 
@@ -89,14 +80,12 @@ void TSTX::WriteStream(const ByteString& stream) {
     while (written < end) {
       long n = WriteRaw(port_, std::string_view(stream).substr(written, end - written));
       if (n < 0)
-        throw Error(Format(text::kRomWriteFailed, static_cast<long long>(written),
-                           static_cast<long long>(total)));
+        throw Error(Tr(text::kRomWriteFailed, {std::to_string(written), std::to_string(total)}));
       if (n > 0) {
         written += static_cast<size_t>(n);
         lastProgress = GetTickCount();
       } else if (GetTickCount() - lastProgress > kRomStallLimitMs) {
-        throw Error(Format(text::kRomWriteStalled, static_cast<long long>(written),
-                           static_cast<long long>(total)));
+        throw Error(Tr(text::kRomWriteStalled, {std::to_string(written), std::to_string(total)}));
       } else {
         Delay(10);
       }

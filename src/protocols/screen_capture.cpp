@@ -38,7 +38,7 @@ ByteString TScreenCapture::Receive(const std::string& portName, const ByteString
     return dump;
   } catch (const std::exception&) {
     ClosePort(port_);
-    RaiseError(text::kUnableToOpenComms + portName);
+    RaiseError(Tr(text::kUnableToOpenComms, {portName}));
   }
 }
 

@@ -35,4 +35,22 @@ class StatusDialog {
   std::atomic<bool> visible_{false};
 };
 
+// A status text on one line, where a log or a terminal needs it:
+// "512/1024 bytes\r\n(50%)\r\n512 bytes/s" -> "512/1024 bytes (50%) 512 bytes/s".
+inline std::string OneLine(const std::string& text) {
+  std::string line;
+  bool gap = false;
+  for (char c : text) {
+    if (c == '\r' || c == '\n') {
+      gap = true;
+      continue;
+    }
+    if (gap && !line.empty())
+      line += ' ';
+    gap = false;
+    line += c;
+  }
+  return line;
+}
+
 }  // namespace tessel

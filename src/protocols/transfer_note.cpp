@@ -12,22 +12,22 @@ std::string NoteText(const TransferNote& note) {
   const fs::path path(note.path);
   const std::string name = path.filename().string();
   const std::string folder = path.parent_path().string();
-  const std::string size = std::to_string(note.bytes) + text::kBytes;
+  const std::string size = Tr(text::kByteCount, {std::to_string(note.bytes)});
   using Kind = TransferNote::Kind;
   switch (note.kind) {
     case Kind::Received:
-      return text::kNoteReceived + name + ", " + size + text::kNoteInto + folder;
+      return Tr(text::kNoteReceived, {name, size, folder});
     case Kind::Sent:
-      return text::kNoteSent + name + ", " + size + text::kNoteFrom + folder;
+      return Tr(text::kNoteSent, {name, size, folder});
     case Kind::Trashed:
-      return text::kNoteOldCopy + note.path + text::kNoteTrashed + note.detail;
+      return Tr(text::kNoteTrashed, {note.path, note.detail});
     case Kind::Replaced:
-      return text::kNoteOldCopy + note.path + text::kNoteReplaced +
-             (note.detail.empty() ? std::string(".") : text::kNoteNotTrashed + note.detail + ")");
+      return note.detail.empty() ? Tr(text::kNoteReplaced, {note.path})
+                                 : Tr(text::kNoteReplacedNotTrashed, {note.path, note.detail});
     case Kind::NotReceived:
-      return name + text::kNoteNotReceived + folder + ": " + note.detail;
+      return Tr(text::kNoteNotReceived, {name, folder, note.detail});
     case Kind::NotSent:
-      return name + text::kNoteNotSent + folder + ": " + note.detail;
+      return Tr(text::kNoteNotSent, {name, folder, note.detail});
     case Kind::Failed:
       return note.detail;
   }

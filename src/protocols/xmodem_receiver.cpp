@@ -16,9 +16,7 @@ const ByteString kCancel(4, xmodem::CAN);
 }  // namespace
 
 std::string ReceivedTooMuchText(size_t maxBytes) {
-  std::string message = text::kReceivedTooMuch;
-  message.replace(message.find("%s"), 2, SizeBoundText(maxBytes));
-  return message;
+  return Tr(text::kReceivedTooMuch, {SizeBoundText(maxBytes)});
 }
 
 TYModemRX::TYModemRX(std::string caption, StatusDialog& dialog, TPortRec& port, UiBridge& bridge,
@@ -56,7 +54,7 @@ void TYModemRX::Execute() {
     expected_ = 0;
     startTick_ = 0;
     started_ = false;
-    Synchronize([this] { dialog_.Start(text::kCopying + caption_, true); });
+    Synchronize([this] { dialog_.Start(Tr(text::kCopying, {caption_}), true); });
     WritePort(port_, ByteString(1, port_.IsUsb ? xmodem::NAK : xmodem::CrcStart));
 
     ByteString header(1, '\0');
@@ -69,7 +67,7 @@ void TYModemRX::Execute() {
         if (CancelRequested()) {
           WritePort(port_, kCancel);
           success_ = false;
-          failure_ = text::kReceiveCancelled;
+          failure_ = Tr(text::kReceiveCancelled);
           done = true;
           break;
         }
@@ -103,7 +101,7 @@ void TYModemRX::Execute() {
         ClearInput(port_);
         WritePort(port_, ByteString(1, xmodem::NAK));
         if (++badHeaders > kMaxBadHeaders) {
-          failure_ = earlyEot ? text::kNoBlockReceived : text::kNotReady;
+          failure_ = Tr(earlyEot ? text::kNoBlockReceived : text::kNotReady);
           ReportStatus(failure_, kMessage);
           success_ = false;
           done = true;
@@ -178,7 +176,7 @@ bool TYModemRX::ByteFollows(int waitMs) {
 }
 
 void TYModemRX::Reject() {
-  ReportStatus(ConnectionErrorText, kMessage);
+  ReportStatus(ConnectionErrorText(), kMessage);
   ClearInput(port_);
   WritePort(port_, ByteString(1, xmodem::NAK));
 }

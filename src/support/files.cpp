@@ -1,4 +1,5 @@
 #include "support/files.h"
+#include "support/string_table.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -9,9 +10,8 @@
 namespace tessel {
 namespace {
 
-[[noreturn]] void ThrowSystemError(const std::string& action, const std::string& fileName,
-                                   int err) {
-  throw Error(action + " \"" + fileName + "\": " + native::ErrorText(err));
+[[noreturn]] void ThrowSystemError(Text action, const std::string& fileName, int err) {
+  throw Error(Tr(action, {fileName, native::ErrorText(err)}));
 }
 
 std::string TemporaryNameBeside(const std::string& fileName) {
@@ -51,9 +51,9 @@ void SaveStringToFile(std::string_view data, const std::string& fileName) {
 void SaveStreamToFile(const std::string& fileName,
                       const std::function<void(const WriteChunk& write)>& produce) {
   if (fileName.empty())
-    throw Error("Cannot write a file without a name");
+    throw Error(Tr(text::kNoFileName));
   if (native::IsFolder(fileName))
-    ThrowSystemError("Cannot write", fileName, native::IsAFolderError());
+    ThrowSystemError(text::kCannotWrite, fileName, native::IsAFolderError());
   std::string temporary;
   native::FileHandle file = native::kNoFile;
   for (int attempt = 0; attempt < 16 && file == native::kNoFile; ++attempt) {
@@ -62,16 +62,16 @@ void SaveStreamToFile(const std::string& fileName,
     bool exists = false;
     file = native::CreateNew(temporary, fileName, error, exists);
     if (file == native::kNoFile && !exists)
-      ThrowSystemError("Cannot write", fileName, error);
+      ThrowSystemError(text::kCannotWrite, fileName, error);
     if (file == native::kNoFile && attempt == 15)
-      ThrowSystemError("Cannot write", fileName, error);
+      ThrowSystemError(text::kCannotWrite, fileName, error);
   }
 
   try {
     produce([file, &fileName](std::string_view chunk) {
       int error = 0;
       if (!native::WriteAll(file, chunk, error))
-        ThrowSystemError("Cannot write", fileName, error);
+        ThrowSystemError(text::kCannotWrite, fileName, error);
     });
   } catch (...) {
     native::Close(file);
@@ -83,7 +83,7 @@ void SaveStreamToFile(const std::string& fileName,
     err = native::ReplaceDurably(temporary, fileName);
   if (err != 0) {
     native::Remove(temporary);
-    ThrowSystemError("Cannot write", fileName, err);
+    ThrowSystemError(text::kCannotWrite, fileName, err);
   }
 }
 
@@ -91,7 +91,7 @@ void CopyFileSafely(const std::string& source, const std::string& target) {
   int error = 0;
   native::FileHandle in = native::OpenToRead(source, error);
   if (in == native::kNoFile)
-    ThrowSystemError("Cannot open", source, error);
+    ThrowSystemError(text::kCannotOpen, source, error);
   try {
     SaveStreamToFile(target, [in, &source](const WriteChunk& write) {
       std::string chunk(1 << 16, '\0');
@@ -99,7 +99,7 @@ void CopyFileSafely(const std::string& source, const std::string& target) {
         int readError = 0;
         const long n = native::Read(in, chunk.data(), chunk.size(), readError);
         if (n < 0)
-          ThrowSystemError("Cannot read", source, readError);
+          ThrowSystemError(text::kCannotRead, source, readError);
         if (n == 0)
           break;
         write(std::string_view(chunk.data(), static_cast<size_t>(n)));
@@ -116,14 +116,14 @@ ByteString LoadFileToString(const std::string& fileName) {
   int error = 0;
   native::FileHandle file = native::OpenToRead(fileName, error);
   if (file == native::kNoFile)
-    ThrowSystemError("Cannot open", fileName, error);
+    ThrowSystemError(text::kCannotOpen, fileName, error);
   ByteString contents;
   char chunk[65536];
   for (;;) {
     const long n = native::Read(file, chunk, sizeof chunk, error);
     if (n < 0) {
       native::Close(file);
-      ThrowSystemError("Cannot read", fileName, error);
+      ThrowSystemError(text::kCannotRead, fileName, error);
     }
     if (n == 0)
       break;

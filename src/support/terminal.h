@@ -6,6 +6,9 @@ namespace tessel::terminal {
 
 bool StdinIsTerminal();
 bool StdoutIsTerminal();
+// The width of the terminal the standard output shows on, in columns; 0 when
+// it is not a terminal or does not say.
+int StdoutColumns();
 
 // One byte typed or piped in within waitMs: 1 with `c` set, 0 when none came,
 // -1 at the end of the input or on an error. A key typed at a terminal counts

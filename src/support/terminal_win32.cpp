@@ -35,6 +35,13 @@ bool StdoutIsTerminal() {
   return IsConsole(::GetStdHandle(STD_OUTPUT_HANDLE));
 }
 
+int StdoutColumns() {
+  CONSOLE_SCREEN_BUFFER_INFO info{};
+  if (!::GetConsoleScreenBufferInfo(::GetStdHandle(STD_OUTPUT_HANDLE), &info))
+    return 0;
+  return info.srWindow.Right - info.srWindow.Left + 1;
+}
+
 int ReadStdinByte(char& c, int waitMs) {
   HANDLE in = ::GetStdHandle(STD_INPUT_HANDLE);
   if (in == nullptr || in == INVALID_HANDLE_VALUE)

@@ -1,4 +1,5 @@
 #include "support/worker_thread.h"
+#include "support/string_table.h"
 
 #include <chrono>
 
@@ -25,7 +26,7 @@ void WorkerThread::Run() {
   } catch (const std::exception& e) {
     fatalMessage_ = e.what();
   } catch (...) {
-    fatalMessage_ = "Unexpected failure in a transfer thread";
+    fatalMessage_ = Tr(text::kThreadFailed);
   }
   finished_.store(true);
   bridge_.Wake();

@@ -9,6 +9,7 @@
 #include <QStyle>
 
 #include "support/version.h"
+#include "ui/translated.h"
 #include "ui/ui_texts.h"
 
 namespace tessel {
@@ -65,7 +66,7 @@ QPixmap AboutPicture() {
   small.setPixelSize(12);
   p.setFont(small);
   p.drawText(QRectF(144, 100, 168, 60), Qt::AlignLeft | Qt::TextWordWrap,
-             "Q7, Q7+, Q7s and Q8s\nConnectivity Kit");
+             Translated(text::kAboutProduct));
   return picture;
 }
 
@@ -78,13 +79,16 @@ TFAboutForm::TFAboutForm(QWidget* parent) : QDialog(parent) {
   Image1->setGeometry(0, 0, 317, 198);
   Image1->setScaledContents(true);
   Image1->setPixmap(AboutPicture());
+  Image1->setAccessibleName(text::kAppTitle);
 
-  Label1 = new QLabel(QString(text::kAboutVersion).arg(kVersionMajorMinor, kVersionBuild), this);
+  Label1 = new QLabel(
+      QString(Translated(text::kAboutVersion)).arg(kVersionMajorMinor, kVersionBuild), this);
   Label1->setObjectName("Label1");
   Label1->move(7, 215);
   Label1->adjustSize();
 
-  btnOK = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), text::kOk, this);
+  btnOK = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), Translated(text::kOk),
+                          this);
   btnOK->setObjectName("btnOK");
   btnOK->setGeometry(240, 206, 75, 25);
   connect(btnOK, &QPushButton::clicked, this, &QDialog::accept);

@@ -22,6 +22,7 @@
 #include "ui/status_form.h"
 #include "ui/ui_texts.h"
 #include "ui/window_command_line.h"
+#include "ui/window_language.h"
 
 namespace tessel {
 namespace {
@@ -74,22 +75,7 @@ void CloseOnLogout(TFVelaDir& window) {
 }  // namespace
 
 std::string HelpFileNameFor(int language) {
-  switch (language) {
-    case QLocale::Dutch:
-      return "TesselDutch.chm";
-    case QLocale::French:
-      return "TesselFrench.chm";
-    case QLocale::German:
-      return "TesselGerman.chm";
-    case QLocale::Italian:
-      return "TesselItalian.chm";
-    case QLocale::Portuguese:
-      return "TesselPortuguese.chm";
-    case QLocale::Spanish:
-      return "TesselSpanish.chm";
-    default:
-      return "Tessel.chm";
-  }
+  return LanguageFor(static_cast<QLocale::Language>(language)).helpFile;
 }
 
 int RunTessel(int argc, char** argv) {
@@ -104,8 +90,9 @@ int RunTessel(int argc, char** argv) {
   QGuiApplication::setDesktopFileName(kApplicationId);
   QApplication::setWindowIcon(QIcon::fromTheme(kApplicationId));
   QApplication::setQuitOnLastWindowClosed(false);
-  app.setProperty("helpFile",
-                  QString::fromStdString(HelpFileNameFor(QLocale::system().language())));
+  const WindowLanguage& language = LanguageToUse();
+  InstallTranslations(language);
+  app.setProperty("helpFile", QString::fromLatin1(language.helpFile));
 
   SingleInstance instance;
   if (!instance.Acquired())

@@ -27,11 +27,13 @@
 #include "protocols/picture_file.h"
 #include "protocols/screen_capture.h"
 #include "ui/capture_picture.h"
+#include "ui/help_files.h"
 #include "ui/message_box.h"
 #include "ui/painted_icons.h"
 #include "ui/settings_store.h"
 #include "ui/transfer_dialogs.h"
 #include "ui/transfer_texts.h"
+#include "ui/translated.h"
 #include "ui/window_pos_save.h"
 
 namespace tessel {
@@ -56,7 +58,8 @@ QSize ClientSize(int zoom) {
 
 TFCapture::TFCapture(QWidget* parent) : QDialog(parent), WindowPosSave1(this) {
   setObjectName("TFCapture");
-  setWindowTitle(text::kCaptureCaption);
+  setProperty("helpContext", kCapturePopup);
+  setWindowTitle(Translated(text::kCaptureCaption));
   setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                  Qt::WindowCloseButtonHint);
   setFixedSize(ClientSize(shownZoom_));
@@ -72,8 +75,9 @@ TFCapture::TFCapture(QWidget* parent) : QDialog(parent), WindowPosSave1(this) {
   Image1 = new QLabel(this);
   Image1->setObjectName("Image1");
   Image1->setGeometry(16, kImageTop, 262, 136);
-  Image1->setToolTip(text::kImageHint);
-  Image1->setStatusTip(text::kImageHint);
+  Image1->setToolTip(Translated(text::kImageHint));
+  Image1->setStatusTip(Translated(text::kImageHint));
+  Image1->setAccessibleName(Translated(text::kImageHint));
   // It can be dragged into another program.
   Image1->setCursor(Qt::OpenHandCursor);
   Image1->installEventFilter(this);
@@ -83,8 +87,9 @@ TFCapture::TFCapture(QWidget* parent) : QDialog(parent), WindowPosSave1(this) {
   lblState->setWordWrap(true);
   lblState->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   lblState->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  lblState->hide();  // until there is a state to show
 
-  lblBorder = new QLabel(text::kBorderLabel, this);
+  lblBorder = new QLabel(Translated(text::kBorderLabel), this);
   lblBorder->setObjectName("lblBorder");
   trkbBorder = new QSlider(Qt::Horizontal, this);
   trkbBorder->setObjectName("trkbBorder");
@@ -93,34 +98,39 @@ TFCapture::TFCapture(QWidget* parent) : QDialog(parent), WindowPosSave1(this) {
   trkbBorder->setTickPosition(QSlider::TicksBelow);
   trkbBorder->setTickInterval(1);
   trkbBorder->setValue(1);
+  lblBorder->setBuddy(trkbBorder);
   connect(trkbBorder, &QSlider::valueChanged, this, [this] { UpdatePicture(); });
 
-  lblZoom = new QLabel(text::kZoomLabel, this);
+  lblZoom = new QLabel(Translated(text::kZoomLabel), this);
   lblZoom->setObjectName("lblZoom");
   cmbZoom = new QComboBox(this);
   cmbZoom->setObjectName("cmbZoom");
   for (int zoom = 1; zoom <= kMaxChoice; ++zoom)
-    cmbZoom->addItem(QString(text::kZoomFactor).arg(zoom), zoom);
-  cmbZoom->addItem(text::kZoomFit, FitZoom);
+    cmbZoom->addItem(Translated(text::kZoomFactor).arg(zoom), zoom);
+  cmbZoom->addItem(Translated(text::kZoomFit), FitZoom);
   cmbZoom->setCurrentIndex(1);
-  cmbZoom->setToolTip(text::kZoomHint);
-  cmbZoom->setAccessibleName(text::kZoomName);
+  cmbZoom->setToolTip(Translated(text::kZoomHint));
+  cmbZoom->setAccessibleName(Translated(text::kZoomName));
   lblZoom->setBuddy(cmbZoom);
   connect(cmbZoom, &QComboBox::currentIndexChanged, this, [this] {
     LayOut();
     UpdatePicture();
   });
 
-  btnCopy = new QPushButton(MakePaintedIcon(PaintedIcon::Copy), text::kCopyButton, this);
+  btnCopy =
+      new QPushButton(MakePaintedIcon(PaintedIcon::Copy), Translated(text::kCopyButton), this);
   btnCopy->setObjectName("btnCopy");
   btnCopy->setDefault(true);
   connect(btnCopy, &QPushButton::clicked, this,
           [this] { Guarded(this, [this] { mnuCopyClick(); }); });
-  btnSave = new QPushButton(MakePaintedIcon(PaintedIcon::Save), text::kSaveButton, this);
+  btnSave =
+      new QPushButton(MakePaintedIcon(PaintedIcon::Save), Translated(text::kSaveButton), this);
   btnSave->setObjectName("btnSave");
+  btnSave->setShortcut(QKeySequence::Save);
   connect(btnSave, &QPushButton::clicked, this,
           [this] { Guarded(this, [this] { btnSaveClick(); }); });
-  btnClose = new QPushButton(MakePaintedIcon(PaintedIcon::Close), text::kCloseButton, this);
+  btnClose =
+      new QPushButton(MakePaintedIcon(PaintedIcon::Close), Translated(text::kCloseButton), this);
   btnClose->setObjectName("btnClose");
   connect(btnClose, &QPushButton::clicked, this, &QDialog::reject);
 
@@ -131,7 +141,7 @@ TFCapture::TFCapture(QWidget* parent) : QDialog(parent), WindowPosSave1(this) {
   // FormCreate.
   WindowPosSave1.SubKey = "ScreenCapt";
   WindowPosSave1.RestoreLayout(true, true);
-  lblPrompt->setText(QString::fromStdString(DisplayText(text::kCapturePrompt)));
+  lblPrompt->setText(QString::fromStdString(DisplayText(Tr(text::kCapturePrompt))));
   {
     auto settings = OpenSettingsKey();
     settings->beginGroup(QString::fromStdString(WindowPosSave1.SubKey));
@@ -251,15 +261,15 @@ void TFCapture::Timer1Timer() {
     if (receiveThread_) {
       receiveThread_->Stop();
       stopNoticeShown_ = true;
-      ShowState(text::kCaptureUnplugged);
-      Log(text::kCaptureUnplugged);
+      ShowState(Tr(text::kCaptureUnplugged));
+      Log(Tr(text::kCaptureUnplugged));
     } else {
-      ShowState(text::kCaptureNoDevice);
+      ShowState(Tr(text::kCaptureNoDevice));
     }
     return;
   }
   if (!receiveThread_) {
-    ShowState(text::kCaptureWaiting);
+    ShowState(Tr(text::kCaptureWaiting));
     receiveThread_ = std::make_unique<TReceiveThread>(
         [this](const ByteString& dump) { SetDump(dump); }, portName_, initialData_);
     return;
@@ -267,8 +277,8 @@ void TFCapture::Timer1Timer() {
   if (receiveThread_->Finished() && !stopNoticeShown_) {
     stopNoticeShown_ = true;
     const std::string failure = receiveThread_->FailureText();
-    const std::string line = failure.empty() ? std::string(text::kCaptureEnded)
-                                             : ErrorBoxText(failure) + text::kCaptureStopped;
+    const std::string line = failure.empty() ? Tr(text::kCaptureEnded)
+                                             : Tr(text::kCaptureStopped, {ErrorBoxText(failure)});
     ShowState(line);
     Log(line);
   }
@@ -277,8 +287,8 @@ void TFCapture::Timer1Timer() {
 void TFCapture::SetDump(const ByteString& dump) {
   dump_ = dump;
   UpdatePicture();
-  ShowState(text::kCaptureReceived + QTime::currentTime().toString("HH:mm:ss").toStdString() + ".");
-  Log(text::kCaptureLogged);
+  ShowState(Tr(text::kCaptureReceived, {QTime::currentTime().toString("HH:mm:ss").toStdString()}));
+  Log(Tr(text::kCaptureLogged));
 }
 
 void TFCapture::UpdatePicture() {
@@ -298,7 +308,7 @@ QMimeData* TFCapture::DragData() {
   if (!dragFolder_ || !dragFolder_->isValid())
     dragFolder_ = std::make_unique<QTemporaryDir>(QDir::temp().filePath("tessel-XXXXXX"));
   if (!dragFolder_->isValid())
-    throw Error(QString(text::kDragFolderFailed).arg(dragFolder_->errorString()).toStdString());
+    throw Error(Translated(text::kDragFolderFailed).arg(dragFolder_->errorString()).toStdString());
   return PictureDragData(ZoomPicture(drawn_, OutputZoom()), dragFolder_->path(),
                          QString::fromStdString(ScreenFileName()));
 }
@@ -313,10 +323,10 @@ void TFCapture::StartDrag() {
 void TFCapture::btnSaveClick() {
   FileDialogRequest request;
   request.save = true;
-  request.title = text::kSavePictureTitle;
+  request.title = Tr(text::kSavePictureTitle);
   const std::string folder = lastFolder_.empty() ? QDir::homePath().toStdString() : lastFolder_;
   request.proposed = (std::filesystem::path(folder) / ScreenFileName()).string();
-  request.filter = text::kPictureFilter;
+  request.filter = Tr(text::kPictureFilter);
   request.defaultSuffix = "png";
   const std::optional<std::string> chosen = AskFileName(this, request);
   if (!chosen || chosen->empty())
@@ -330,11 +340,11 @@ void TFCapture::btnSaveClick() {
   try {
     SavePicture(ZoomPicture(drawn_, OutputZoom()), fileName);
   } catch (const std::exception& e) {
-    ShowMessageBox(this, text::kCaptureCaption, FormatText(text::kPictureSaveFailed, e.what()));
+    ShowMessageBox(this, Tr(text::kCaptureCaption), Tr(text::kPictureSaveFailed, {e.what()}));
     return;
   }
-  ShowState(text::kPictureSaved + fileName);
-  Log(text::kPictureSaved + fileName);
+  ShowState(Tr(text::kPictureSaved, {fileName}));
+  Log(Tr(text::kPictureSaved, {fileName}));
 }
 
 void TFCapture::done(int result) {
@@ -401,6 +411,8 @@ void TFCapture::Log(const std::string& line) {
 void TFCapture::ShowState(const std::string& line) {
   lblState->setText(QString::fromStdString(line));
   lblState->setToolTip(QString::fromStdString(line));
+  // Empty, it would be a stop for the focus with nothing to read.
+  lblState->setVisible(!line.empty());
 }
 
 }  // namespace tessel

@@ -126,7 +126,7 @@ void TFVelaDir::ShowWatchReport(const WatchReport& report) {
       kermitBusy_ = false;
       return;
     case Kind::Connected:
-      LogLine(text::kDeviceConnectedOn + server_->PortName());
+      LogLine(Tr(text::kDeviceConnectedOn, {server_->PortName()}));
       lastPollError_.clear();
       return;
     case Kind::SerialBack:
@@ -140,7 +140,7 @@ void TFVelaDir::ShowWatchReport(const WatchReport& report) {
     LogLine(line);
   }
   const bool retried = report.kind != Kind::Unplugged && report.kind != Kind::WaitingUsb;
-  ShowStatusText(retried ? line + text::kPollConnectFailed : line);
+  ShowStatusText(retried ? Tr(text::kPollConnectFailed, {line}) : line);
 }
 
 void TFVelaDir::ShowCaptureFromPoll() {
@@ -148,11 +148,11 @@ void TFVelaDir::ShowCaptureFromPoll() {
   CaptureRequested.store(false);
   QCoreApplication::processEvents();
   if (!CaptureWindow.ShowCapture) {
-    ShowStatusText(text::kNoCaptureWindow);
+    ShowStatusText(Tr(text::kNoCaptureWindow));
     return;
   }
   // The Kermit server has already read the dump's first byte.
-  ShowStatusText(text::kCaptureHoldsLink);
+  ShowStatusText(Tr(text::kCaptureHoldsLink));
   CaptureWindow.ShowCapture(connectionName_, ByteString(1, '\x80'));
   ShowStatusText({});
 }

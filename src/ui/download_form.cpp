@@ -6,15 +6,18 @@
 #include <QStyle>
 
 #include "controller/calculator_instructions.h"
+#include "ui/help_files.h"
 #include "ui/message_box.h"
 #include "ui/transfer_texts.h"
+#include "ui/translated.h"
 #include "ui/ui_texts.h"
 
 namespace tessel {
 
 TFDownLd::TFDownLd(QWidget* parent) : QDialog(parent) {
   setObjectName("TFDownLd");
-  setWindowTitle(text::kInstructionsCaption);
+  setProperty("helpContext", kInstructionsPopup);
+  setWindowTitle(Translated(text::kInstructionsCaption));
   setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                  Qt::WindowCloseButtonHint);
   setFixedSize(260, 193);
@@ -28,15 +31,17 @@ TFDownLd::TFDownLd(QWidget* parent) : QDialog(parent) {
   Memo1->setBackgroundRole(QPalette::Button);
   Memo1->viewport()->setBackgroundRole(QPalette::Button);
   Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+  Memo1->setAccessibleName(Translated(text::kInstructionsCaption));
 
-  btnOK = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), text::kOk, this);
+  btnOK = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), Translated(text::kOk),
+                          this);
   btnOK->setObjectName("btnOK");
   btnOK->setGeometry(16, 162, 89, 25);
   btnOK->setDefault(true);
   connect(btnOK, &QPushButton::clicked, this, &QDialog::accept);
 
-  btnCancel =
-      new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton), text::kCancel, this);
+  btnCancel = new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton),
+                              Translated(text::kCancel), this);
   btnCancel->setObjectName("btnCancel");
   btnCancel->setGeometry(144, 162, 89, 25);
   connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
@@ -45,8 +50,8 @@ TFDownLd::TFDownLd(QWidget* parent) : QDialog(parent) {
 }
 
 bool TFDownLd::ShowInstructions(int mode) {
-  const char* instructions = mode == 3 ? text::kRomInstructions : text::kReceiveInstructions;
-  Memo1->setPlainText(QString::fromStdString(DisplayText(instructions)));
+  const Text instructions = mode == 3 ? text::kRomInstructions : text::kReceiveInstructions;
+  Memo1->setPlainText(QString::fromStdString(DisplayText(Tr(instructions))));
   btnCancel->show();
   btnOK->move(okLeft_, btnOK->y());
   btnOK->show();

@@ -36,8 +36,7 @@ void CopyInto(const fs::path& source, const fs::path& target) {
   try {
     CopyFileSafely(source.string(), target.string());
   } catch (const std::exception& e) {
-    throw Error(std::string(text::kDropCopyFailed) + source.string() + " (" + e.what() + ")." +
-                text::kDropCopyAdvice);
+    throw Error(Tr(text::kDropCopyFailed, {source.string(), e.what()}));
   }
 }
 
@@ -81,7 +80,7 @@ void TFVelaDir::CopyDroppedFiles(const std::vector<fs::path>& files) {
   for (const fs::path& source : files) {
     std::error_code error;
     if (!fs::is_regular_file(source, error)) {
-      ShowErrorBox(this, "\"" + source.string() + text::kDropNotAFile);
+      ShowErrorBox(this, Tr(text::kDropNotAFile, {source.string()}));
       continue;
     }
     const fs::path target = folder / source.filename();
@@ -89,11 +88,11 @@ void TFVelaDir::CopyDroppedFiles(const std::vector<fs::path>& files) {
       if (fs::equivalent(source, target, error))
         continue;  // dropped where it already is
       if (!AskYesNo(this, text::kAppTitle,
-                    "\"" + source.filename().string() + text::kDroppedFileExists))
+                    Tr(text::kDroppedFileExists, {source.filename().string()})))
         continue;
     }
     CopyInto(source, target);
-    ShowStatusText(text::kDroppedFileCopied + target.string());
+    ShowStatusText(Tr(text::kDroppedFileCopied, {target.string()}));
   }
 }
 

@@ -22,6 +22,7 @@
 #include "ui/folder_tree_model.h"
 #include "ui/main_window.h"
 #include "ui/message_box.h"
+#include "ui/translated.h"
 #include "ui/ui_texts.h"
 
 namespace tessel {
@@ -29,10 +30,6 @@ namespace {
 
 QString Q(const std::string& s) {
   return QString::fromStdString(s);
-}
-
-std::string Fill(const char* pattern, const std::string& arg) {
-  return QString::fromUtf8(pattern).replace(QLatin1String("%1"), Q(arg)).toStdString();
 }
 
 QFileSystemModel* Model(QAbstractItemView* view) {
@@ -163,7 +160,7 @@ class FolderCommands : public QObject {
     });
   }
 
-  void Fail(const std::string& message) { ShowMessageBox(&w_, text::kErrorCaption, message); }
+  void Fail(const std::string& message) { ShowMessageBox(&w_, Tr(text::kErrorCaption), message); }
 
   void NewFolder() {
     if (Editing())
@@ -176,7 +173,7 @@ class FolderCommands : public QObject {
     std::string path;
     try {
       path = CreateFolder(base.toStdString(),
-                          FreeFolderName(base.toStdString(), text::kNewFolderName));
+                          FreeFolderName(base.toStdString(), Tr(text::kNewFolderName)));
     } catch (const Error& e) {
       Fail(e.what());
       return;
@@ -246,11 +243,11 @@ class FolderCommands : public QObject {
       return Fail(refusal);
     const QFileInfo info(QDir::cleanPath(Q(path)));
     if (!info.exists() && !info.isSymLink())
-      return Fail(Fill(text::kNoLongerExists, path));
+      return Fail(Tr(text::kNoLongerExists, {path}));
     const bool folder = info.isDir() && !info.isSymLink();
-    if (!ConfirmYesNo(&w_, text::kDeleteCaption,
-                      Fill(folder ? text::kConfirmDeleteFolder : text::kConfirmDeleteFile,
-                           info.absoluteFilePath().toStdString())))
+    if (!ConfirmYesNo(&w_, Tr(text::kDeleteCaption),
+                      Tr(folder ? text::kConfirmDeleteFolder : text::kConfirmDeleteFile,
+                         {info.absoluteFilePath().toStdString()})))
       return;
     try {
       MoveToTrash(path);
@@ -274,7 +271,7 @@ class FolderCommands : public QObject {
     const bool opened =
         FileManagerOpener() ? FileManagerOpener()(folder) : QDesktopServices::openUrl(url);
     if (!opened)
-      Fail(Fill(text::kOpenFailed, folder.toStdString()));
+      Fail(Tr(text::kOpenFailed, {folder.toStdString()}));
   }
 
   void ContextMenu(QAbstractItemView* view, const QPoint& at) {
@@ -295,8 +292,8 @@ class FolderCommands : public QObject {
     auto* menu = new QMenu(&w_);
     menu->setObjectName("FolderContextMenu");
     menu->setAttribute(Qt::WA_DeleteOnClose);
-    auto add = [&](const char* caption, QAction* command) {
-      QAction* entry = menu->addAction(caption);
+    auto add = [&](Text caption, QAction* command) {
+      QAction* entry = menu->addAction(Translated(caption));
       entry->setObjectName(command->objectName());
       entry->setEnabled(command->isEnabled());
       connect(entry, &QAction::triggered, command, &QAction::trigger);
@@ -307,7 +304,7 @@ class FolderCommands : public QObject {
       add(text::kMenuDelete, w_.mnuDelete);
     }
     menu->addSeparator();
-    QAction* open = menu->addAction(text::kOpenInFileManager);
+    QAction* open = menu->addAction(Translated(text::kOpenInFileManager));
     open->setObjectName("mnuOpenInFileManager");
     connect(open, &QAction::triggered, this,
             [this] { Guarded(&w_, [this] { OpenInFileManager(); }); });

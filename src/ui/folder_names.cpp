@@ -12,27 +12,12 @@
 #include "support/error.h"
 #include "support/trash.h"
 #include "ui/folder_texts.h"
+#include "ui/translated.h"
 
 namespace tessel {
 namespace {
 
 namespace fs = std::filesystem;
-
-// One pass, so a "%" inside a name is never taken for a place holder.
-std::string Fill(const char* pattern, const std::string& a, const std::string& b = {},
-                 const std::string& c = {}) {
-  const std::string* args[] = {&a, &b, &c};
-  std::string out;
-  for (const char* p = pattern; *p; ++p) {
-    if (p[0] == '%' && p[1] >= '1' && p[1] <= '3') {
-      out += *args[p[1] - '1'];
-      ++p;
-    } else {
-      out += *p;
-    }
-  }
-  return out;
-}
 
 bool Exists(const fs::path& path) {
   std::error_code ec;
@@ -48,14 +33,14 @@ std::string Clean(const std::string& path) {
 std::string NameProblem(const std::string& name) {
   for (unsigned char c : name)
     if (c < 0x20 || c == 0x7f)
-      return text::kNameHasControl;
+      return Tr(text::kNameHasControl);
   if (name == "." || name == "..")
-    return Fill(text::kNameIsDots, name);
+    return Tr(text::kNameIsDots, {name});
   if (name.find('/') != std::string::npos)
-    return Fill(text::kNameHasSeparator, name);
+    return Tr(text::kNameHasSeparator, {name});
 #ifdef _WIN32
   if (name.find_first_of("\\:*?\"<>|") != std::string::npos)
-    return Fill(text::kNameHasBadCharacter, name);
+    return Tr(text::kNameHasBadCharacter, {name});
 #endif
   return {};
 }
@@ -72,7 +57,7 @@ std::string CreateFolder(const std::string& folder, const std::string& name) {
   std::error_code ec;
   if (!fs::create_directory(path, ec)) {
     const std::string reason = ec ? ec.message() : std::strerror(EEXIST);
-    throw Error(Fill(text::kCreateFolderFailed, path.string(), reason, folder));
+    throw Error(Tr(text::kCreateFolderFailed, {path.string(), reason, folder}));
   }
   return path.string();
 }
@@ -82,25 +67,25 @@ std::string RenameEntry(const std::string& path, const std::string& newName) {
     throw Error(problem);
   const fs::path from(Clean(path));
   if (!Exists(from))
-    throw Error(Fill(text::kNoLongerExists, from.string()));
+    throw Error(Tr(text::kNoLongerExists, {from.string()}));
   const fs::path to = from.parent_path() / newName;
   if (to == from)
     return from.string();
   if (Exists(to))
-    throw Error(Fill(text::kNameExists, newName, from.parent_path().string()));
+    throw Error(Tr(text::kNameExists, {newName, from.parent_path().string()}));
 #ifdef __linux__
   // Atomic: an item that appears under the new name meanwhile is never replaced.
   if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0)
     return to.string();
   if (errno == EEXIST)
-    throw Error(Fill(text::kNameExists, newName, from.parent_path().string()));
+    throw Error(Tr(text::kNameExists, {newName, from.parent_path().string()}));
   if (errno != EINVAL && errno != ENOSYS)
-    throw Error(Fill(text::kRenameFailed, from.string(), newName, std::strerror(errno)));
+    throw Error(Tr(text::kRenameFailed, {from.string(), newName, std::strerror(errno)}));
 #endif
   std::error_code ec;
   fs::rename(from, to, ec);
   if (ec)
-    throw Error(Fill(text::kRenameFailed, from.string(), newName, ec.message()));
+    throw Error(Tr(text::kRenameFailed, {from.string(), newName, ec.message()}));
   return to.string();
 }
 
@@ -119,14 +104,14 @@ std::string DefaultTransferFolder() {
 
 std::string DeleteRefusal(const std::string& path) {
   if (path.empty() || !QDir::isAbsolutePath(QString::fromStdString(path)))
-    return Fill(text::kDeleteRefusedRelative, path);
+    return Tr(text::kDeleteRefusedRelative, {path});
   const QString clean = QDir::cleanPath(QString::fromStdString(path));
   if (QDir(clean).isRoot())
-    return Fill(text::kDeleteRefusedRoot, clean.toStdString());
+    return Tr(text::kDeleteRefusedRoot, {clean.toStdString()});
   const QString home = QDir::cleanPath(QDir::homePath());
   const QString canonical = QFileInfo(clean).canonicalFilePath();
   if (clean == home || (!canonical.isEmpty() && canonical == QFileInfo(home).canonicalFilePath()))
-    return Fill(text::kDeleteRefusedHome, clean.toStdString());
+    return Tr(text::kDeleteRefusedHome, {clean.toStdString()});
   return {};
 }
 
@@ -135,10 +120,10 @@ void MoveToTrash(const std::string& path) {
     throw Error(refusal);
   const std::string clean = QDir::cleanPath(QString::fromStdString(path)).toStdString();
   if (!Exists(fs::path(clean)))
-    throw Error(Fill(text::kNoLongerExists, clean));
+    throw Error(Tr(text::kNoLongerExists, {clean}));
   const TrashResult trashed = MoveIntoTrash(clean);
   if (!trashed.moved)
-    throw Error(Fill(text::kTrashFailed, clean, trashed.reason));
+    throw Error(Tr(text::kTrashFailed, {clean, trashed.reason}));
 }
 
 }  // namespace tessel

@@ -17,6 +17,8 @@
 #include "ui/main_window.h"
 #include "ui/places.h"
 #include "ui/settings_store.h"
+#include "ui/translated.h"
+#include "ui/ui_texts.h"
 
 namespace tessel {
 namespace {
@@ -39,6 +41,7 @@ void TFVelaDir::BuildFolderViews() {
   ShellTreeView1 = new QTreeView(Splitter1);
   ShellTreeView1->setObjectName("ShellTreeView1");
   ShellTreeView1->setProperty("helpContext", 125000);
+  ShellTreeView1->setAccessibleName(Translated(text::kFolderTreeName));
   ShellTreeView1->setModel(treeModel_);
   ShellTreeView1->setHeaderHidden(true);
   ShellTreeView1->setIndentation(19);
@@ -52,6 +55,7 @@ void TFVelaDir::BuildFolderViews() {
 
   ShellListView1 = new QTreeView(Splitter1);
   ShellListView1->setObjectName("ShellListView1");
+  ShellListView1->setAccessibleName(Translated(text::kFileListName));
   SetListModel();
   ShellListView1->setRootIsDecorated(false);
   ShellListView1->setItemsExpandable(false);
@@ -81,6 +85,8 @@ void TFVelaDir::BuildFolderViews() {
 
   Splitter1->addWidget(ShellTreeView1);
   Splitter1->addWidget(ShellListView1);
+  // A screen reader reads the children in their order: the tree first, as shown.
+  ShellTreeView1->lower();
   Splitter1->setStretchFactor(0, 0);
   Splitter1->setStretchFactor(1, 1);
   connect(Splitter1, &QSplitter::splitterMoved, this,
@@ -186,7 +192,7 @@ void TFVelaDir::LoadSettings() {
       const std::string transfers = DefaultTransferFolder();
       RefreshPlaces();  // the transfer folder may be new, a place of its own
       if (transfers.empty() || !SelectFolder(transfers))
-        ShowStatusText(QString(text::kTransferFolderFailed)
+        ShowStatusText(QString(Translated(text::kTransferFolderFailed))
                            .arg(QDir(QDir::homePath()).filePath(text::kTransferFolderName))
                            .toStdString());
     }
@@ -203,8 +209,8 @@ void TFVelaDir::LoadSettings() {
     try {
       SetPreferredUsbId(ReadSetting(*settings, "UsbId", {}));
     } catch (const Error& e) {
-      const std::string line = "The setting UsbId in " + settings->fileName().toStdString() +
-                               " is not used: " + e.what();
+      const std::string line =
+          Tr(text::kUsbIdSettingUnused, {settings->fileName().toStdString(), e.what()});
       logForm_.AddLine(line);
       ShowStatusText(line);
     }
@@ -227,8 +233,7 @@ void TFVelaDir::SaveSettings() {
     settings->setValue(QString("ldir%1").arg(n), QString::fromStdString(recent_[n - 1]));
   settings->sync();
   if (settings->status() != QSettings::NoError)
-    throw Error("The settings could not be saved to " + settings->fileName().toStdString() +
-                ". Check that the folder exists and may be written.");
+    throw Error(Tr(text::kSettingsNotSaved, {settings->fileName().toStdString()}));
 }
 
 }  // namespace tessel

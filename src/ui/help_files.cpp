@@ -9,6 +9,7 @@
 #include <QVariant>
 
 #include "support/files.h"
+#include "ui/window_language.h"
 
 namespace tessel {
 namespace {
@@ -40,13 +41,9 @@ QString FindHelpRoot() {
 }
 
 QString HelpLanguageForFile(const QString& helpFileName) {
-  static const std::pair<const char*, const char*> names[] = {
-      {"TesselDutch.chm", "nl"},   {"TesselFrench.chm", "fr"},     {"TesselGerman.chm", "de"},
-      {"TesselItalian.chm", "it"}, {"TesselPortuguese.chm", "pt"}, {"TesselSpanish.chm", "es"},
-  };
-  for (const auto& [file, language] : names)
-    if (helpFileName.compare(QLatin1String(file), Qt::CaseInsensitive) == 0)
-      return language;
+  for (const WindowLanguage& known : WindowLanguages())
+    if (helpFileName.compare(QLatin1String(known.helpFile), Qt::CaseInsensitive) == 0)
+      return known.code;
   return kFallbackLanguage;
 }
 
@@ -56,22 +53,7 @@ QString UserHelpLanguage() {
     if (!file.isEmpty())
       return HelpLanguageForFile(file);
   }
-  switch (QLocale::system().language()) {
-    case QLocale::Dutch:
-      return "nl";
-    case QLocale::French:
-      return "fr";
-    case QLocale::German:
-      return "de";
-    case QLocale::Italian:
-      return "it";
-    case QLocale::Portuguese:
-      return "pt";
-    case QLocale::Spanish:
-      return "es";
-    default:
-      return kFallbackLanguage;
-  }
+  return LanguageFor(QLocale::system().language()).code;
 }
 
 QString HelpPageFile(const QString& root, const QString& language, const QString& page) {

@@ -20,6 +20,12 @@ inline constexpr HelpTopic kHelpTopics[] = {
     {125001, "connecting.html"},
     {125002, "window.html#status"},
 };
+// The other windows' context numbers, each naming a popup text in the
+// language's cshelp.txt: F1 there explains the window itself.
+inline constexpr int kCapturePopup = 120010;
+inline constexpr int kStatusPopup = 120020;
+inline constexpr int kLogPopup = 120030;
+inline constexpr int kInstructionsPopup = 120040;
 inline constexpr const char* kContentsPage = "index.html";
 inline constexpr const char* kTroublePage = "troubleshooting.html";
 inline constexpr const char* kPopupFile = "cshelp.txt";

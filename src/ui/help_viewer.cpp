@@ -20,22 +20,16 @@
 #include "ui/help_files.h"
 #include "ui/help_texts.h"
 #include "ui/main_window.h"
+#include "ui/translated.h"
 #include "ui/window_pos_save.h"
 
 namespace tessel {
 namespace {
 
-QString Fill(const char* pattern, const QString& a, const QString& b = {}) {
-  QString out;
-  for (const char* p = pattern; *p; ++p) {
-    if (p[0] == '%' && (p[1] == '1' || p[1] == '2')) {
-      out += (p[1] == '1' ? a : b).toHtmlEscaped();
-      ++p;
-    } else {
-      out += QChar::fromLatin1(*p);
-    }
-  }
-  return out;
+// The page's text with the places filled in, each escaped for HTML.
+QString Fill(Text pattern, const QString& a, const QString& b = {}) {
+  return QString::fromStdString(
+      Tr(pattern, {a.toHtmlEscaped().toStdString(), b.toHtmlEscaped().toStdString()}));
 }
 
 // F1 anywhere in the application.
@@ -60,7 +54,7 @@ class ContextHelpFilter : public QObject {
 
 HelpViewer::HelpViewer(QWidget* owner) : QWidget(owner, Qt::Window), owner_(owner) {
   setObjectName("HelpViewer");
-  setWindowTitle(text::kHelpCaption);
+  setWindowTitle(Translated(text::kHelpCaption));
   resize(640, 560);
   // Esc, Ctrl+W and the platform's own close keys, each once (a key bound
   // twice would close nothing).
@@ -77,25 +71,29 @@ HelpViewer::HelpViewer(QWidget* owner) : QWidget(owner, Qt::Window), owner_(owne
   Root = FindHelpRoot();
   Language = UserHelpLanguage();
 
-  auto* contents = new QPushButton(text::kHelpContents, this);
+  auto* contents = new QPushButton(Translated(text::kHelpContents), this);
   contents->setObjectName("btnHelpContents");
-  auto* back = new QPushButton(text::kHelpBack, this);
+  auto* back = new QPushButton(Translated(text::kHelpBack), this);
   back->setObjectName("btnHelpBack");
-  auto* forward = new QPushButton(text::kHelpForward, this);
+  auto* forward = new QPushButton(Translated(text::kHelpForward), this);
   forward->setObjectName("btnHelpForward");
   Browser = new QTextBrowser(this);
   Browser->setObjectName("HelpBrowser");
+  Browser->setAccessibleName(Translated(text::kHelpPageName));
   // Links go through ShowPage, so a page missing in this language comes from English.
   Browser->setOpenLinks(false);
   back->setEnabled(false);
   forward->setEnabled(false);
   SearchField = new QLineEdit(this);
   SearchField->setObjectName("HelpSearch");
-  SearchField->setPlaceholderText(text::kHelpSearch);
+  SearchField->setPlaceholderText(Translated(text::kHelpSearch));
+  SearchField->setAccessibleName(Translated(text::kHelpSearch));
+  SearchField->setAccessibleDescription(Translated(text::kHelpSearchDescription));
   SearchField->setClearButtonEnabled(true);
   SearchField->setMinimumWidth(160);
   SearchResults = new QListWidget(this);
   SearchResults->setObjectName("HelpSearchResults");
+  SearchResults->setAccessibleName(Translated(text::kHelpResultsName));
   SearchResults->setWordWrap(true);
   SearchResults->setResizeMode(QListView::Adjust);
   SearchResults->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -115,6 +113,10 @@ HelpViewer::HelpViewer(QWidget* owner) : QWidget(owner, Qt::Window), owner_(owne
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(buttons);
   layout->addWidget(pages, 1);
+  // Tab as the eye reads: the buttons, the search field, its results, the page.
+  setTabOrder(forward, SearchField);
+  setTabOrder(SearchField, SearchResults);
+  setTabOrder(SearchResults, Browser);
 
   connect(SearchField, &QLineEdit::textChanged, this,
           [this](const QString& typed) { Search(typed); });
@@ -137,8 +139,8 @@ HelpViewer::HelpViewer(QWidget* owner) : QWidget(owner, Qt::Window), owner_(owne
   connect(Browser, &QTextBrowser::sourceChanged, this, [this] {
     Browser->setExtraSelections({});
     const QString title = Browser->documentTitle();
-    setWindowTitle(title.isEmpty() ? QString(text::kHelpCaption)
-                                   : title + " - " + text::kHelpCaption);
+    setWindowTitle(title.isEmpty() ? QString(Translated(text::kHelpCaption))
+                                   : title + " - " + Translated(text::kHelpCaption));
   });
 
   qApp->installEventFilter(new ContextHelpFilter(this));
@@ -165,7 +167,7 @@ void HelpViewer::ShowPage(const QString& page) {
       Browser->setHtml(Fill(text::kHelpNotFound, QString::fromStdString(ExeDir())));
     else
       Browser->setHtml(Fill(text::kHelpPageMissing, page, Root));
-    setWindowTitle(text::kHelpCaption);
+    setWindowTitle(Translated(text::kHelpCaption));
   } else {
     QUrl url = QUrl::fromLocalFile(file);
     const QString anchor = page.section(QLatin1Char('#'), 1);
@@ -206,7 +208,7 @@ void HelpViewer::Search(const QString& typed) {
       SearchResults->setCurrentItem(item);
   }
   if (SearchResults->count() == 0) {
-    auto* nothing = new QListWidgetItem(text::kHelpSearchNothing, SearchResults);
+    auto* nothing = new QListWidgetItem(Translated(text::kHelpSearchNothing), SearchResults);
     nothing->setFlags(Qt::NoItemFlags);
   }
   SearchResults->show();
@@ -278,7 +280,7 @@ void HelpViewer::ShowContextHelp(const QPoint& at, int context) {
   if (context > 1) {
     const auto texts = ReadPopupTexts(HelpPageFile(Root, Language, kPopupFile));
     const auto found = texts.find(context);
-    ShowPopup(at, found != texts.end() ? found->second : QString(text::kNoPopupText));
+    ShowPopup(at, found != texts.end() ? found->second : QString(Translated(text::kNoPopupText)));
     return;
   }
   const QWidget* focus = QApplication::focusWidget();
@@ -325,12 +327,15 @@ void MarkHelpHints(QObject* object) {
       QString marked;
       // A topic's hint is replaced, also where the control had none.
       if (context % 10000 >= 5000)
-        marked = QStringLiteral("?* ") + text::kSelectDirHint;
+        marked = QStringLiteral("?* ") + Translated(text::kSelectDirHint);
       else if (!hint.isEmpty())
         marked = QStringLiteral("? ") + hint;
       if (!marked.isEmpty()) {
         widget->setToolTip(marked);
         widget->setStatusTip(marked);
+        // A screen reader reads the hint without the mark.
+        if (widget->accessibleDescription().isEmpty())
+          widget->setAccessibleDescription(marked.section(QLatin1Char(' '), 1));
       }
     }
   }

@@ -9,16 +9,17 @@
 #include <QTime>
 #include <QVBoxLayout>
 
-#include "controller/console_status_dialog.h"
+#include "protocols/status_dialog.h"
+#include "ui/help_files.h"
 #include "ui/message_box.h"
+#include "ui/translated.h"
 #include "ui/ui_texts.h"
 
 namespace tessel {
 namespace {
 
-QAction* MenuItem(QMenu* menu, const char* name, const char* caption, QKeySequence keys,
-                  bool enabled) {
-  QAction* action = menu->addAction(caption);
+QAction* MenuItem(QMenu* menu, const char* name, Text caption, QKeySequence keys, bool enabled) {
+  QAction* action = menu->addAction(Translated(caption));
   action->setObjectName(name);
   action->setShortcut(keys);
   action->setEnabled(enabled);
@@ -29,7 +30,8 @@ QAction* MenuItem(QMenu* menu, const char* name, const char* caption, QKeySequen
 
 TFLogForm::TFLogForm(QWidget* parent) : QDialog(parent), WindowPosSave1(this) {
   setObjectName("TFLogForm");
-  setWindowTitle(text::kLogCaption);
+  setProperty("helpContext", kLogPopup);
+  setWindowTitle(Translated(text::kLogCaption));
   setWindowFlags(Qt::Window);
   setModal(false);
   setGeometry(557, 194, 325, 424);
@@ -39,6 +41,8 @@ TFLogForm::TFLogForm(QWidget* parent) : QDialog(parent), WindowPosSave1(this) {
   Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
   Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   Memo1->setContextMenuPolicy(Qt::CustomContextMenu);
+  Memo1->setAccessibleName(Translated(text::kLogEntriesName));
+  Memo1->setTabChangesFocus(true);
 
   PopupMenu1 = new QMenu(this);
   PopupMenu1->setObjectName("PopupMenu1");
@@ -55,9 +59,9 @@ TFLogForm::TFLogForm(QWidget* parent) : QDialog(parent), WindowPosSave1(this) {
   connect(Memo1, &QWidget::customContextMenuRequested, this,
           [this](const QPoint& at) { PopupMenu1->popup(Memo1->mapToGlobal(at)); });
 
-  btnClear = new QPushButton(text::kClearLog, this);
+  btnClear = new QPushButton(Translated(text::kClearLog), this);
   btnClear->setObjectName("btnClear");
-  btnOK = new QPushButton(text::kOk, this);
+  btnOK = new QPushButton(Translated(text::kOk), this);
   btnOK->setObjectName("btnOK");
   btnOK->setAutoDefault(false);
   btnClear->setAutoDefault(false);

@@ -24,6 +24,7 @@
 #include "ui/qt_ui_bridge.h"
 #include "ui/settings_store.h"
 #include "ui/status_form.h"
+#include "ui/translated.h"
 #include "ui/ui_texts.h"
 #include "ui/window_transfers.h"
 
@@ -71,7 +72,7 @@ TFVelaDir::TFVelaDir(TFCmStatus& statusDialog, TFLogForm& logForm, TFAboutForm& 
       romDialog_(std::make_unique<TFCmStatus>()),
       WindowPosSave1(this) {
   setObjectName("TFVelaDir");
-  setWindowTitle(text::kMainCaption);
+  setWindowTitle(Translated(text::kMainCaption));
   setGeometry(436, 176, 540, 417);
   setMinimumSize(350, 375);
   // The controller's own status dialog, for the OS image download; named
@@ -113,7 +114,7 @@ TFVelaDir::TFVelaDir(TFCmStatus& statusDialog, TFLogForm& logForm, TFAboutForm& 
     NoticeArrival(note);
   });
 
-  lblPrompt->setText(QString::fromStdString(DisplayText(text::kDisconnectedPrompt)));
+  lblPrompt->setText(QString::fromStdString(DisplayText(Tr(text::kDisconnectedPrompt))));
   // Only as tall as its text: the animation below repaints no text.
   lblPrompt->resize(lblPrompt->width(), lblPrompt->heightForWidth(lblPrompt->width()));
   Animate2->hide();
@@ -215,8 +216,8 @@ void TFVelaDir::NoticeArrival(const TransferNote& note) {
       !UserElsewhere())
     return;
   const QFileInfo file(QString::fromStdString(note.path));
-  notices_->Show(QString(text::kNoticeFileReceived).arg(file.fileName()),
-                 QString(text::kNoticeSavedIn).arg(QDir::toNativeSeparators(file.path())));
+  notices_->Show(Translated(text::kNoticeFileReceived).arg(file.fileName()),
+                 Translated(text::kNoticeSavedIn).arg(QDir::toNativeSeparators(file.path())));
 }
 
 void TFVelaDir::SetDisplayState(int state) {
@@ -344,8 +345,10 @@ bool TFVelaDir::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::KeyPress && (watched == ShellListView1 || watched == btnLog)) {
     auto* key = static_cast<QKeyEvent*>(event);
     FormKeyPress(key->text());
-    // The list does no keyboard navigation and starts no command of its own.
-    return watched == ShellListView1;
+    // The list does no keyboard navigation and starts no command of its own,
+    // but Tab leaves it as it leaves every control.
+    const bool moveOn = key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab;
+    return watched == ShellListView1 && !moveOn;
   }
   return QMainWindow::eventFilter(watched, event);
 }
@@ -389,7 +392,7 @@ void TFVelaDir::closeEvent(QCloseEvent* event) {
     return;
   }
   if (!closeConfirmed_ && TransferRunning()) {
-    if (!AskYesNo(this, text::kAppTitle, text::kCloseDuringTransfer)) {
+    if (!AskYesNo(this, text::kAppTitle, Tr(text::kCloseDuringTransfer))) {
       event->ignore();
       return;
     }
@@ -444,7 +447,7 @@ void TFVelaDir::PostponeClose() {
       dialog->Cancel();
   if (CaptureWindow.Close)
     CaptureWindow.Close();
-  ShowStatusText(text::kClosingAfterTransfer);
+  ShowStatusText(Tr(text::kClosingAfterTransfer));
   // Without a handler below us to close on its return, the close is tried
   // again once the hand-over has returned.
   if (reentry_ == 0)

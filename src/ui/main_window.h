@@ -159,6 +159,7 @@ class TFVelaDir : public QMainWindow {
   QAction* mnuContentsHelp;
   QAction* mnuCommHelp;
   QAction* mnuTroubleHelp;
+  QMenu* mnuLanguage;
   QAction* mnuAbout;
   QTimer Timer2;
   QTimer tmrAbout;
@@ -175,6 +176,7 @@ class TFVelaDir : public QMainWindow {
   void BuildActions();
   void BuildToolBar();
   void BuildMenus();
+  void BuildLanguageMenu();
   void BuildPanel();
   void BuildFolderViews();
   void LoadSettings();

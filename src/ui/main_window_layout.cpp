@@ -1,6 +1,8 @@
 // The main window's components: tool bar, menus, status line and panel.
 
+#include <QAbstractItemView>
 #include <QAction>
+#include <QActionGroup>
 #include <QComboBox>
 #include <QFrame>
 #include <QLabel>
@@ -11,11 +13,15 @@
 #include <QToolBar>
 #include <QTreeView>
 
+#include <optional>
+
 #include "ui/find_folder_animation.h"
 #include "ui/main_window.h"
 #include "ui/message_box.h"
 #include "ui/painted_icons.h"
+#include "ui/translated.h"
 #include "ui/ui_texts.h"
+#include "ui/window_language.h"
 
 namespace tessel {
 namespace {
@@ -38,14 +44,19 @@ QIcon ToolImage(int index) {
 }
 
 QAction* MakeAction(QObject* owner, const char* name, const QString& caption,
-                    const char* hint = nullptr) {
+                    std::optional<Text> hint = std::nullopt) {
   auto* action = new QAction(caption, owner);
   action->setObjectName(name);
   if (hint) {
-    action->setToolTip(hint);
-    action->setStatusTip(hint);
+    action->setToolTip(Translated(*hint));
+    action->setStatusTip(Translated(*hint));
   }
   return action;
+}
+
+QAction* MakeAction(QObject* owner, const char* name, Text caption,
+                    std::optional<Text> hint = std::nullopt) {
+  return MakeAction(owner, name, Translated(caption), hint);
 }
 
 }  // namespace
@@ -58,7 +69,7 @@ void TFVelaDir::BuildActions() {
   tbtnScrnCapture->setIcon(ToolImage(0));
   tbtnRcve = MakeAction(this, "tbtnRcve", text::kMenuRcveByWire, text::kHintRcve);
   tbtnRcve->setIcon(ToolImage(5));
-  tbtnExit = MakeAction(this, "tbtnExit", "Exit", text::kHintExit);
+  tbtnExit = MakeAction(this, "tbtnExit", text::kToolExit, text::kHintExit);
   tbtnExit->setIcon(ToolImage(4));
   connect(tbtnExit, &QAction::triggered, this, [this] { mnuExitClick(); });
 }
@@ -77,7 +88,7 @@ void TFVelaDir::BuildToolBar() {
   ToolBar->addSeparator();
   ToolBar->addSeparator();
 
-  Label1 = new QLabel(text::kConnectUsing, ToolBar);
+  Label1 = new QLabel(Translated(text::kConnectUsing), ToolBar);
   Label1->setObjectName("Label1");
   Label1->setAlignment(Qt::AlignVCenter);
   Label1->setContentsMargins(4, 0, 4, 0);
@@ -87,16 +98,34 @@ void TFVelaDir::BuildToolBar() {
   ComboBox1->setFocusPolicy(Qt::NoFocus);
   ComboBox1->setMinimumWidth(92);
   ToolBar->addWidget(ComboBox1);
+  // Not a tab stop: a key of its own opens the list. Its label names it for a
+  // screen reader, which on Linux reads a combo box's item as its name.
+  Label1->setBuddy(ComboBox1);
+  ComboBox1->view()->setAccessibleName(Translated(text::kConnectUsing));
+  auto* openList = new QAction(this);
+  openList->setObjectName("actConnectionList");
+  openList->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
+  openList->setShortcutContext(Qt::WindowShortcut);
+  addAction(openList);
+  connect(openList, &QAction::triggered, this, [this] {
+    if (ComboBox1->isEnabled())
+      ComboBox1->showPopup();
+  });
+  const QString hint = QString(Translated(text::kHintConnection))
+                           .arg(openList->shortcut().toString(QKeySequence::NativeText));
+  ComboBox1->setToolTip(hint);
+  ComboBox1->setStatusTip(hint);
+  ComboBox1->setAccessibleDescription(hint);
   connect(ComboBox1, &QComboBox::activated, this, [this] {
     Reentry scope(*this);
     Guarded(this, [this] { ComboBox1Click(); });
   });
 
-  btnLog = new QPushButton(text::kMenuLog, ToolBar);
+  btnLog = new QPushButton(Translated(text::kMenuLog), ToolBar);
   btnLog->setObjectName("btnLog");
   btnLog->setFixedWidth(77);
-  btnLog->setToolTip(text::kHintLog);
-  btnLog->setStatusTip(text::kHintLog);
+  btnLog->setToolTip(Translated(text::kHintLog));
+  btnLog->setStatusTip(Translated(text::kHintLog));
   btnLog->installEventFilter(this);
   // A widget action, so hiding it hides its place on the tool bar too.
   btnLogPlace_ = ToolBar->addWidget(btnLog);
@@ -104,7 +133,7 @@ void TFVelaDir::BuildToolBar() {
 }
 
 void TFVelaDir::BuildMenus() {
-  mnuFile = menuBar()->addMenu(text::kMenuFile);
+  mnuFile = menuBar()->addMenu(Translated(text::kMenuFile));
   mnuFile->setObjectName("mnuFile");
   mnuFile->setToolTipsVisible(true);
   mnuDelete = MakeAction(this, "mnuDelete", text::kMenuDelete, text::kHintDelete);
@@ -122,7 +151,7 @@ void TFVelaDir::BuildMenus() {
   mnuExit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
   connect(mnuExit, &QAction::triggered, this, [this] { mnuExitClick(); });
   // Not in a menu: F5 works wherever the focus is in the window.
-  mnuRefresh = MakeAction(this, "mnuRefresh", "Refresh");
+  mnuRefresh = MakeAction(this, "mnuRefresh", text::kMenuRefresh);
   mnuRefresh->setShortcut(QKeySequence(Qt::Key_F5));
   mnuRefresh->setShortcutContext(Qt::WindowShortcut);
   addAction(mnuRefresh);
@@ -154,12 +183,12 @@ void TFVelaDir::BuildMenus() {
   mnuFile->addSeparator();
   mnuFile->addAction(mnuExit);
 
-  ROM1 = menuBar()->addMenu(text::kMenuRom);
+  ROM1 = menuBar()->addMenu(Translated(text::kMenuRom));
   ROM1->setObjectName("ROM1");
   DownloadCalculatorROM1 = MakeAction(this, "DownloadCalculatorROM1", text::kMenuDownloadRom);
   ROM1->addAction(DownloadCalculatorROM1);
 
-  Help1 = menuBar()->addMenu(text::kMenuHelp);
+  Help1 = menuBar()->addMenu(Translated(text::kMenuHelp));
   Help1->setObjectName("Help1");
   mnuContentsHelp = MakeAction(this, "mnuContentsHelp", text::kMenuContentsHelp);
   mnuCommHelp = MakeAction(this, "mnuCommHelp", text::kMenuCommHelp);
@@ -172,6 +201,8 @@ void TFVelaDir::BuildMenus() {
   Help1->addAction(mnuCommHelp);
   Help1->addAction(mnuTroubleHelp);
   Help1->addSeparator();
+  BuildLanguageMenu();
+  Help1->addSeparator();
   Help1->addAction(mnuAbout);
 
   // The commands of the folder, transfer and help parts get their handlers
@@ -180,6 +211,32 @@ void TFVelaDir::BuildMenus() {
        {mnuDelete, mnuRename, mnuNewFolder, mnuCaptureScreen, mnuRcveByWire, DownloadCalculatorROM1,
         mnuContentsHelp, mnuCommHelp, mnuTroubleHelp, tbtnNewFolder, tbtnScrnCapture, tbtnRcve})
     action->setEnabled(false);
+}
+
+// The choice applies from the next start: every text already shown, and the
+// core's texts in running transfers, would otherwise be half in each language.
+void TFVelaDir::BuildLanguageMenu() {
+  mnuLanguage = Help1->addMenu(Translated(text::kMenuLanguage));
+  mnuLanguage->setObjectName("mnuLanguage");
+  auto* choices = new QActionGroup(mnuLanguage);
+  const QString stored = StoredLanguageCode();
+  auto add = [&](const QString& caption, const QString& code) {
+    QAction* choice = mnuLanguage->addAction(caption);
+    choice->setObjectName("mnuLanguage_" + (code.isEmpty() ? QStringLiteral("system") : code));
+    choice->setCheckable(true);
+    choice->setChecked(code == stored || (code.isEmpty() && !LanguageWithCode(stored)));
+    choices->addAction(choice);
+    connect(choice, &QAction::triggered, this, [this, code] {
+      Guarded(this, [this, code] {
+        StoreLanguageCode(code);
+        ShowStatusText(Tr(text::kLanguageAtNextStart));
+      });
+    });
+  };
+  add(Translated(text::kSystemLanguage), {});
+  mnuLanguage->addSeparator();
+  for (const WindowLanguage& language : WindowLanguages())
+    add(QString::fromUtf8(language.nativeName), QString::fromLatin1(language.code));
 }
 
 void TFVelaDir::BuildPanel() {
@@ -203,16 +260,16 @@ void TFVelaDir::BuildPanel() {
   QFont promptFont = lblPrompt->font();
   promptFont.setPixelSize(13);
   lblPrompt->setFont(promptFont);
-  // Wide enough for the prompt's longest line in this platform's font.
-  lblPrompt->resize(
-      std::max(260, QFontMetrics(promptFont)
-                            .horizontalAdvance("        (check if the warning indicator is set).") +
-                        16),
-      400);
+  // Wide enough for the prompt's longest line, in this language and this platform's font.
+  int promptWidth = 260;
+  for (const QString& line : Translated(text::kDisconnectedPrompt).split(QStringLiteral("\r\n")))
+    promptWidth = std::max(promptWidth, QFontMetrics(promptFont).horizontalAdvance(line) + 16);
+  lblPrompt->resize(promptWidth, 400);
 
   Animate2 = new FindFolderAnimation(Panel2);
   Animate2->setObjectName("Animate2");
   Animate2->setProperty("helpContext", 1);
+  Animate2->setAccessibleName(Translated(text::kSearchAnimationName));
   Animate2->hide();
 
   BuildFolderViews();

@@ -14,6 +14,7 @@
 #endif
 
 #include "ui/folder_texts.h"
+#include "ui/translated.h"
 
 namespace tessel {
 namespace {
@@ -69,7 +70,7 @@ std::vector<Place> UserPlaces(const QString& transferFolder, const std::vector<V
   for (const QString& root : roots) {
     const QString path = Clean(root);
     add(PlaceKind::FileSystem, path,
-        path == QLatin1String("/") ? QString(text::kFileSystemPlace)
+        path == QLatin1String("/") ? Translated(text::kFileSystemPlace)
                                    : QDir::toNativeSeparators(path));
   }
   return places;

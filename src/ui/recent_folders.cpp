@@ -61,8 +61,7 @@ void TFVelaDir::N1Click(int slot) {
     SelectFolder(path);
     return;
   }
-  ShowMessageBox(this, text::kError,
-                 std::string(text::kFolderMissingStart) + "\"" + path + text::kFolderMissingEnd);
+  ShowMessageBox(this, Tr(text::kError), Tr(text::kFolderMissing, {path}));
   recent_[slot - 1].clear();
   ApplyDisplayState();
 }

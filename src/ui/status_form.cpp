@@ -9,8 +9,10 @@
 #include <algorithm>
 
 #include "link/link_helpers.h"
+#include "ui/help_files.h"
 #include "ui/log_form.h"
 #include "ui/message_box.h"
+#include "ui/translated.h"
 #include "ui/ui_texts.h"
 
 namespace tessel {
@@ -25,6 +27,7 @@ QPointer<QWidget>& MainWindow() {
 
 TFCmStatus::TFCmStatus(QWidget* parent) : QDialog(parent) {
   setObjectName("TFCmStatus");
+  setProperty("helpContext", kStatusPopup);
   setWindowFlags(Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::WindowTitleHint |
                  Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
   setModal(false);
@@ -42,9 +45,10 @@ TFCmStatus::TFCmStatus(QWidget* parent) : QDialog(parent) {
   ProgressBar2->setGeometry(24, 64, 161, 11);
   ProgressBar2->setMinimum(0);
   ProgressBar2->setTextVisible(false);
+  ProgressBar2->setAccessibleName(Translated(text::kProgressName));
 
   BitBtn1 = new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton),
-                            text::kStatusCancel, this);
+                            Translated(text::kStatusCancel), this);
   BitBtn1->setObjectName("BitBtn1");
   BitBtn1->setGeometry(56, 80, 97, 25);
   BitBtn1->setAutoDefault(false);

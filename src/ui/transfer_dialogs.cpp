@@ -80,15 +80,7 @@ bool ConfirmReplace(QWidget* parent, const std::string& path) {
   std::error_code error;
   if (!std::filesystem::exists(std::filesystem::symlink_status(path, error)))
     return true;
-  return AskReplace(parent, text::kReplaceCaption, FormatText(text::kReplaceQuestion, path));
-}
-
-std::string FormatText(const std::string& pattern, const std::string& value) {
-  std::string out = pattern;
-  const size_t at = out.find("%s");
-  if (at != std::string::npos)
-    out.replace(at, 2, value);
-  return out;
+  return AskReplace(parent, Tr(text::kReplaceCaption), Tr(text::kReplaceQuestion, {path}));
 }
 
 }  // namespace tessel

@@ -33,7 +33,4 @@ bool ConfirmReplace(QWidget* parent, const std::string& path);
 using QuestionHook = std::function<bool(const std::string& caption, const std::string& text)>;
 void SetQuestionHook(QuestionHook hook);  // empty: real boxes again
 
-// pattern with its one "%s" replaced by value.
-std::string FormatText(const std::string& pattern, const std::string& value);
-
 }  // namespace tessel

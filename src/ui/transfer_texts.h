@@ -2,74 +2,99 @@
 // Texts of the window's own transfers, the instruction dialog and the screen
 // capture window. Line breaks are "\r\n" as in the string table.
 
+#include "support/translation.h"
+
 namespace tessel::text {
 
-inline constexpr const char* kInstructionsCaption = "Set the Calculator";
-inline constexpr const char* kCancel = "Cancel";
+inline constexpr Text kInstructionsCaption = TESSEL_TEXT("Transfers", "Set the Calculator");
+inline constexpr Text kCancel = TESSEL_TEXT("Transfers", "Cancel");
 
-inline constexpr const char* kRcveCaption = "(Send by wire)";
-inline constexpr const char* kRcveSaveTitle = "Receive file from Q8s,Q7/Q7+ (By Wire)";
-inline constexpr const char* kRcveNoDevice =
-    "No calculator on USB: plug it in, wait until the window is ready, then receive again.";
-inline constexpr const char* kRcveFailed = "The Pakett was not received";
-inline constexpr const char* kRcveFailedHint =
-    " Start the send on the calculator and choose Receive Pakett again.";
-inline constexpr const char* kRcveSaveFailed =
-    "The Pakett could not be saved:\r\n%s\r\n\r\nChoose another folder or name in the next "
-    "dialog, or Cancel there to drop the Pakett.";
-inline constexpr const char* kRcveSaved = "Pakett saved as ";
-inline constexpr const char* kRcveDropped = "The received Pakett was not saved.";
+inline constexpr Text kRcveCaption = TESSEL_TEXT("Transfers", "(Send by wire)");
+inline constexpr Text kRcveSaveTitle =
+    TESSEL_TEXT("Transfers", "Receive file from Q8s,Q7/Q7+ (By Wire)");
+inline constexpr Text kRcveNoDevice = TESSEL_TEXT(
+    "Transfers",
+    "No calculator on USB: plug it in, wait until the window is ready, then receive again.");
+inline constexpr Text kRcveFailed = TESSEL_TEXT(
+    "Transfers",
+    "The Pakett was not received. Start the send on the calculator and choose Receive Pakett "
+    "again.");
+// %1 why.
+inline constexpr Text kRcveFailedBecause = TESSEL_TEXT(
+    "Transfers",
+    "The Pakett was not received: %1 Start the send on the calculator and choose Receive Pakett "
+    "again.");
+inline constexpr Text kRcveSaveFailed = TESSEL_TEXT(
+    "Transfers",
+    "The Pakett could not be saved:\r\n%1\r\n\r\nChoose another folder or name in the next "
+    "dialog, or Cancel there to drop the Pakett.");
+inline constexpr Text kRcveSaved = TESSEL_TEXT("Transfers", "Pakett saved as %1");
+inline constexpr Text kRcveDropped = TESSEL_TEXT("Transfers", "The received Pakett was not saved.");
 
-inline constexpr const char* kRomOpenTitle = "Download ROM";
-inline constexpr const char* kRomFilesWord = "Files";
-inline constexpr const char* kAllFilesWord = "All Files";
-inline constexpr const char* kDownloadErrorCaption = "Download Error";
-inline constexpr const char* kDownloadFailed = "Download of ROM file \r\n%s\r\nfailed.";
+inline constexpr Text kRomOpenTitle = TESSEL_TEXT("Transfers", "Download ROM");
+inline constexpr Text kRomFilter =
+    TESSEL_TEXT("Transfers", "ROM Files (*.bin *.BIN);;All Files (*)");
+inline constexpr Text kDownloadErrorCaption = TESSEL_TEXT("Transfers", "Download Error");
+inline constexpr Text kDownloadFailed =
+    TESSEL_TEXT("Transfers", "Download of ROM file \r\n%1\r\nfailed.");
 
-inline constexpr const char* kCaptureCaption = "Screen Capture";
-inline constexpr const char* kCapturePrompt =
+inline constexpr Text kCaptureCaption = TESSEL_TEXT("Transfers", "Screen Capture");
+inline constexpr Text kCapturePrompt = TESSEL_TEXT(
+    "Transfers",
     "On calculator, press ON and 1 simultaneously to capture the screen. Use the copy button to "
     "copy the picture to the clipboard, then reuse it in documents or editors.\r\n\r\nThis window "
-    "opens automatically when the calculator sends a screen.";
-inline constexpr const char* kImageHint = "Calculator Screen Image";
-inline constexpr const char* kBorderLabel = "Border:   ";
-inline constexpr const char* kCopyButton = "&Copy";
-inline constexpr const char* kSaveButton = "Save";
-inline constexpr const char* kCloseButton = "Close";
-inline constexpr const char* kZoomLabel = "Zoom:";
-inline constexpr const char* kZoomName = "Zoom";
+    "opens automatically when the calculator sends a screen.");
+inline constexpr Text kImageHint = TESSEL_TEXT("Transfers", "Calculator Screen Image");
+inline constexpr Text kBorderLabel = TESSEL_TEXT("Transfers", "Border:   ");
+inline constexpr Text kCopyButton = TESSEL_TEXT("Transfers", "&Copy");
+inline constexpr Text kSaveButton = TESSEL_TEXT("Transfers", "Save");
+inline constexpr Text kCloseButton = TESSEL_TEXT("Transfers", "Close");
+inline constexpr Text kZoomLabel = TESSEL_TEXT("Transfers", "Zoom:");
+inline constexpr Text kZoomName = TESSEL_TEXT("Transfers", "Zoom");
 // %1 the zoom, a whole number.
-inline constexpr const char* kZoomFactor = "%1×";
-inline constexpr const char* kZoomFit = "Fit";
-inline constexpr const char* kZoomHint =
-    "How large the picture is shown, copied, saved and dragged into other programs: 1× is "
-    "one dot for each pixel of the calculator, Fit as large as fits on this screen.";
+inline constexpr Text kZoomFactor = TESSEL_TEXT("Transfers", "%1×");
+inline constexpr Text kZoomFit = TESSEL_TEXT("Transfers", "Fit");
+inline constexpr Text kZoomHint =
+    TESSEL_TEXT("Transfers",
+                "How large the picture is shown, copied, saved and dragged into other programs: "
+                "1× is one dot for each pixel of the calculator, Fit as large as fits on this "
+                "screen.");
 // %1 why the folder could not be made.
-inline constexpr const char* kDragFolderFailed =
+inline constexpr Text kDragFolderFailed = TESSEL_TEXT(
+    "Transfers",
     "The picture cannot be dragged: no folder for its file could be made (%1). Save it or copy "
-    "it instead.";
-inline constexpr const char* kSavePictureTitle = "Save Screen Capture";
-inline constexpr const char* kPictureFilter = "PNG pictures (*.png);;Bitmaps (*.bmp)";
-inline constexpr const char* kCaptureWaiting =
+    "it instead.");
+inline constexpr Text kSavePictureTitle = TESSEL_TEXT("Transfers", "Save Screen Capture");
+inline constexpr Text kPictureFilter =
+    TESSEL_TEXT("Transfers", "PNG pictures (*.png);;Bitmaps (*.bmp)");
+inline constexpr Text kCaptureWaiting = TESSEL_TEXT(
+    "Transfers",
     "Waiting for a screen (ON and 1 on the calculator). Close this window so the calculator can "
-    "send files.";
-inline constexpr const char* kCaptureLogged = "Screen received from the calculator";
-inline constexpr const char* kCaptureEnded =
-    "The screen receive has stopped: close and reopen this window to wait for another.";
-inline constexpr const char* kCaptureHoldsLink =
+    "send files.");
+inline constexpr Text kCaptureLogged =
+    TESSEL_TEXT("Transfers", "Screen received from the calculator");
+inline constexpr Text kCaptureEnded = TESSEL_TEXT(
+    "Transfers",
+    "The screen receive has stopped: close and reopen this window to wait for another.");
+inline constexpr Text kCaptureHoldsLink = TESSEL_TEXT(
+    "Transfers",
     "Screen Capture is open: the calculator can send its screen, but no files until it is "
-    "closed.";
-inline constexpr const char* kCaptureReceived = "Screen received at ";
-inline constexpr const char* kCaptureNoDevice =
-    "The calculator is not connected: plug it in to receive its screen.";
-inline constexpr const char* kCaptureUnplugged =
-    "The calculator was unplugged: close and reopen this window for more screens.";
-inline constexpr const char* kCaptureStopped = " Close and reopen this window to try again.";
-inline constexpr const char* kPictureSaved = "Picture saved as ";
-inline constexpr const char* kPictureSaveFailed =
-    "The picture could not be saved:\r\n%s\r\n\r\nChoose another folder or name and save again.";
+    "closed.");
+inline constexpr Text kCaptureReceived = TESSEL_TEXT("Transfers", "Screen received at %1.");
+inline constexpr Text kCaptureNoDevice =
+    TESSEL_TEXT("Transfers", "The calculator is not connected: plug it in to receive its screen.");
+inline constexpr Text kCaptureUnplugged = TESSEL_TEXT(
+    "Transfers", "The calculator was unplugged: close and reopen this window for more screens.");
+// %1 why the receive stopped.
+inline constexpr Text kCaptureStopped =
+    TESSEL_TEXT("Transfers", "%1 Close and reopen this window to try again.");
+inline constexpr Text kPictureSaved = TESSEL_TEXT("Transfers", "Picture saved as %1");
+inline constexpr Text kPictureSaveFailed = TESSEL_TEXT(
+    "Transfers",
+    "The picture could not be saved:\r\n%1\r\n\r\nChoose another folder or name and save again.");
 
-inline constexpr const char* kReplaceCaption = "Confirm Save As";
-inline constexpr const char* kReplaceQuestion = "%s already exists.\r\nDo you want to replace it?";
+inline constexpr Text kReplaceCaption = TESSEL_TEXT("Transfers", "Confirm Save As");
+inline constexpr Text kReplaceQuestion =
+    TESSEL_TEXT("Transfers", "%1 already exists.\r\nDo you want to replace it?");
 
 }  // namespace tessel::text

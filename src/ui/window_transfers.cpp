@@ -14,6 +14,7 @@
 #include "ui/message_box.h"
 #include "ui/transfer_dialogs.h"
 #include "ui/transfer_texts.h"
+#include "ui/translated.h"
 #include "ui/ui_texts.h"
 
 namespace tessel {
@@ -83,7 +84,7 @@ void WindowTransfers::DoRcveByWire(bool ask) {
   const bool present = !usb || UsbDevicePresent(name);
   if (ask) {
     if (!present) {
-      window_.ShowStatusText(text::kRcveNoDevice);
+      window_.ShowStatusText(Tr(text::kRcveNoDevice));
       return;
     }
     if (!instructions_.ShowInstructions(kReceiveInstructions) || window_.Closing())
@@ -100,10 +101,10 @@ void WindowTransfers::DoRcveByWire(bool ask) {
     BusyScope busy(window_);
     window_.SetBusy(true);
     QCoreApplication::processEvents();
-    if (!server.ReceiveByWire(text::kRcveCaption)) {
+    if (!server.ReceiveByWire(Tr(text::kRcveCaption))) {
       const std::string& why = server.LastFailure();
       const std::string line =
-          std::string(text::kRcveFailed) + (why.empty() ? "." : ": " + why) + text::kRcveFailedHint;
+          why.empty() ? Tr(text::kRcveFailed) : Tr(text::kRcveFailedBecause, {why});
       window_.ShowStatusText(line);
       window_.LogLine(line);
       return;
@@ -116,7 +117,7 @@ void WindowTransfers::DoRcveByWire(bool ask) {
 void WindowTransfers::SavePakett(const ByteString& data, const std::string& folder) {
   FileDialogRequest request;
   request.save = true;
-  request.title = text::kRcveSaveTitle;
+  request.title = Tr(text::kRcveSaveTitle);
   request.proposed = (std::filesystem::path(folder) / SafeFileName(PakettName(data))).string();
   // Until it is saved or the user drops it: a refused replace or a failed
   // write asks again instead of losing the Pakett. A close drops it.
@@ -130,25 +131,24 @@ void WindowTransfers::SavePakett(const ByteString& data, const std::string& fold
     try {
       SaveStringToFile(data, *chosen);
     } catch (const std::exception& e) {
-      ShowMessageBox(&window_, text::kAppTitle, FormatText(text::kRcveSaveFailed, e.what()));
+      ShowMessageBox(&window_, text::kAppTitle, Tr(text::kRcveSaveFailed, {e.what()}));
       continue;
     }
-    window_.ShowStatusText(text::kRcveSaved + *chosen);
+    window_.ShowStatusText(Tr(text::kRcveSaved, {*chosen}));
     window_.LogLine(
         NoteText({.kind = TransferNote::Kind::Received, .path = *chosen, .bytes = data.size()}));
     return;
   }
-  window_.ShowStatusText(text::kRcveDropped);
-  window_.LogLine(text::kRcveDropped);
+  window_.ShowStatusText(Tr(text::kRcveDropped));
+  window_.LogLine(Tr(text::kRcveDropped));
 }
 
 void WindowTransfers::DownloadCalculatorROM1Click() {
   BusyScope busy(window_);
   FileDialogRequest request;
-  request.title = text::kRomOpenTitle;
+  request.title = Tr(text::kRomOpenTitle);
   request.proposed = TransferFolder();
-  request.filter =
-      std::string("ROM ") + text::kRomFilesWord + " (*.bin *.BIN);;" + text::kAllFilesWord + " (*)";
+  request.filter = Tr(text::kRomFilter);
   const std::optional<std::string> chosen = AskFileName(&window_, request);
   if (!chosen || chosen->empty() || window_.Closing())
     return;
@@ -166,11 +166,11 @@ void WindowTransfers::DownloadCalculatorROM1Click() {
                               .bytes = ec ? 0 : static_cast<uint64_t>(size)}));
     return;
   }
-  std::string message = FormatText(text::kDownloadFailed, image);
+  std::string message = Tr(text::kDownloadFailed, {image});
   if (!server.LastFailure().empty())
     message += "\r\n" + server.LastFailure();
   window_.LogLine(message);
-  ShowMessageBox(&window_, text::kDownloadErrorCaption, message);
+  ShowMessageBox(&window_, Tr(text::kDownloadErrorCaption), message);
 }
 
 std::string WindowTransfers::PickFileToSend(const std::string& title, const std::string& folder) {
@@ -191,7 +191,7 @@ void WindowTransfers::mnuCaptureScreenClick() {
   window_.Server().StopKermitServer();
   if (window_.Closing())
     return;
-  window_.ShowStatusText(text::kCaptureHoldsLink);
+  window_.ShowStatusText(Tr(text::kCaptureHoldsLink));
   window_.CaptureWindow.ShowCapture(window_.ConnectionName(), {});
   window_.ShowStatusText({});
 }

@@ -44,6 +44,35 @@ inline std::string ReadFile(const std::string& path) {
   return s.str();
 }
 
+inline std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+// The events of --json as a script reads them, through jq: one line per
+// event, "event<TAB>path<TAB>bytes<TAB>reason" (empty where the event has
+// none). Fails the test when a line is not one JSON object or its size is
+// not a number.
+inline std::vector<std::string> JsonEventsOf(const std::string& output, const std::string& folder) {
+  const std::string file = folder + "/events.jsonl";
+  std::ofstream(file, std::ios::binary) << output;
+  CliProcess jq({"jq", "-R", "-r",
+                 "fromjson"
+                 " | if type != \"object\" then error(\"not an object\") else . end"
+                 " | if has(\"bytes\") and (.bytes | type) != \"number\""
+                 " then error(\"bytes is not a number\") else . end"
+                 " | [.event, .path // \"\", (.bytes // \"\" | tostring), .reason // \"\"]"
+                 " | @tsv",
+                 file},
+                std::vector<std::string>{});
+  const int status = jq.Wait(10000);
+  EXPECT_EQ(status, 0) << "jq (tools/setup-debian test installs it) says: " << jq.Err() << "\n"
+                       << output;
+  return Lines(jq.Out());
+}
+
 inline std::vector<std::string> FilesIn(const std::string& folder) {
   std::vector<std::string> names;
   for (const auto& e : std::filesystem::directory_iterator(folder))
@@ -68,8 +97,10 @@ class CliTest : public ::testing::Test {
     return wire == Wire::Usb ? "Rirar7+" : calc->PortName();
   }
 
-  std::unique_ptr<CliProcess> Run(const std::vector<std::string>& args) {
-    return std::make_unique<CliProcess>(args, usbRoot());
+  // With `outputFile`, its standard output goes to that file.
+  std::unique_ptr<CliProcess> Run(const std::vector<std::string>& args,
+                                  const std::string& outputFile = {}) {
+    return std::make_unique<CliProcess>(args, usbRoot(), outputFile);
   }
 
   // Runs to the end; the exit status.

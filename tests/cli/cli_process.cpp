@@ -11,6 +11,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
 namespace tessel::testing {
 namespace {
@@ -27,15 +29,18 @@ std::vector<std::string> TesselCli(const std::vector<std::string>& args) {
 
 // A file replaced goes to the trash under XDG_DATA_HOME: beside the test's
 // other folders.
-CliProcess::CliProcess(const std::vector<std::string>& args, const std::string& usbRoot)
-    : CliProcess(TesselCli(args),
-                 std::vector<std::string>{
-                     "TESSEL_USB_ROOT=" + usbRoot,
-                     "XDG_DATA_HOME=" +
-                         (std::filesystem::path(usbRoot).parent_path() / "data").string()}) {}
+CliProcess::CliProcess(const std::vector<std::string>& args, const std::string& usbRoot,
+                       const std::string& outputFile)
+    : CliProcess(
+          TesselCli(args),
+          std::vector<std::string>{
+              "TESSEL_USB_ROOT=" + usbRoot,
+              "XDG_DATA_HOME=" + (std::filesystem::path(usbRoot).parent_path() / "data").string()},
+          outputFile) {}
 
 CliProcess::CliProcess(const std::vector<std::string>& command,
-                       const std::vector<std::string>& environment) {
+                       const std::vector<std::string>& environment, const std::string& outputFile)
+    : outputFile_(outputFile) {
   int out[2];
   int err[2];
   if (::pipe2(out, O_CLOEXEC) != 0 || ::pipe2(err, O_CLOEXEC) != 0)
@@ -63,7 +68,11 @@ CliProcess::CliProcess(const std::vector<std::string>& command,
 
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+  if (outputFile_.empty())
+    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+  else
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, outputFile_.c_str(),
+                                     O_WRONLY | O_CREAT | O_TRUNC, 0644);
   posix_spawn_file_actions_adddup2(&actions, err[1], STDERR_FILENO);
   posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
   const int spawned = ::posix_spawnp(&pid_, argv[0], &actions, nullptr, argv.data(), envp.data());
@@ -102,12 +111,21 @@ void CliProcess::Collect(int fd, std::string& into) {
 }
 
 bool CliProcess::WaitForOutput(const std::string& text, int timeoutMs) {
+  return WaitFor(&CliProcess::Out, text, timeoutMs);
+}
+
+bool CliProcess::WaitForError(const std::string& text, int timeoutMs) {
+  return WaitFor(&CliProcess::Err, text, timeoutMs);
+}
+
+bool CliProcess::WaitFor(std::string (CliProcess::*stream)() const, const std::string& text,
+                         int timeoutMs) {
   auto deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
   for (;;) {
-    if (Out().find(text) != std::string::npos)
+    if ((this->*stream)().find(text) != std::string::npos)
       return true;
     if (Clock::now() > deadline || status_ != -1)
-      return Out().find(text) != std::string::npos;
+      return (this->*stream)().find(text) != std::string::npos;
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
   }
 }
@@ -137,6 +155,10 @@ void CliProcess::Interrupt() {
 }
 
 std::string CliProcess::Out() const {
+  if (!outputFile_.empty()) {
+    std::ifstream in(outputFile_, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }
   std::lock_guard lock(mutex_);
   return out_;
 }

@@ -98,6 +98,65 @@ TEST_P(CommandTest, CaptureSavesBmpWithTheBorder) {
 
 INSTANTIATE_TEST_SUITE_P(Wires, CommandTest, ::testing::Values(Wire::Pty, Wire::Usb), WireName);
 
+// --json on the commands that transfer one thing: its event, or its
+// failure, as the one line of standard output.
+TEST_F(CliTest, CommandsWithJsonWriteTheirEventAsOneObject) {
+  WriteFile(dir / "pakett.bin", PakettNamed("PROG.PAK"));
+  WriteFile(dir / "empty.bin", "");
+  WriteFile(dir / "os.bin", std::string(6000, 'o'));
+  const struct Case {
+    const char* name;
+    std::vector<std::string> args;
+    sim::Action calculator;
+    bool whenAsked;  // the calculator acts once the command has said what to do
+    int status;
+    std::string event;  // what the event begins with
+  } cases[] = {
+      {"receive",
+       {"receive", "--out", pc()},
+       sim::Action::SendPakett(dir / "pakett.bin"),
+       false,
+       0,
+       "received\t" + pc() + "/PROG.PAK\t"},
+      {"capture",
+       {"capture", "--out", pc() + "/shot.png"},
+       sim::Action::Screen("pattern"),
+       true,
+       0,
+       "screen\t" + pc() + "/shot.png\t\t"},
+      {"flash",
+       {"flash", "--yes", dir / "os.bin"},
+       sim::Action::RomLoader(),
+       false,
+       0,
+       "sent\t" + dir / "os.bin" + "\t6000\t"},
+      {"receive of nothing",
+       {"receive", "--out", pc()},
+       sim::Action::SendPakett(dir / "empty.bin"),
+       false,
+       1,
+       "failed\t\t\tThe Pakett was not received: The calculator ended the send without any "
+       "data"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    calc.reset();
+    std::vector<std::string> args = c.args;
+    args.insert(args.end(), {"--json", "--port", Attach(Wire::Pty)});
+    if (!c.whenAsked)
+      calc->Start({c.calculator});
+    auto command = Run(args);
+    if (c.whenAsked) {
+      ASSERT_TRUE(command->WaitForError("Press ON and 1", 10000)) << command->Err();
+      calc->Start({c.calculator});
+    }
+    EXPECT_EQ(command->Wait(30000), c.status) << command->Out() << command->Err();
+    const std::vector<std::string> events = JsonEventsOf(command->Out(), dir.path());
+    ASSERT_EQ(events.size(), 1u) << command->Out();
+    EXPECT_EQ(events[0].rfind(c.event, 0), 0u) << events[0];
+  }
+}
+
 TEST_F(CliTest, CaptureCountsScreensAndNumbersTheFiles) {
   const std::string port = Attach(Wire::Pty);
   auto capture = Run({"capture", "--port", port, "--out", pc() + "/s.png", "--count", "2"});
@@ -126,7 +185,8 @@ TEST_F(CliTest, CtrlCWhileWaitingForAPakettCancelsIt) {
 
 TEST_F(CliTest, CtrlCDuringAReceiveCancelsItAndSavesNothing) {
   const std::string port = Attach(Wire::Pty, 9600);  // about 1 KB/s: long enough to interrupt
-  WriteFile(dir / "pakett.bin", PakettNamed("GAME") + std::string(8000, 'g'));
+  // Some 20 s: its first progress line comes five seconds in.
+  WriteFile(dir / "pakett.bin", PakettNamed("GAME") + std::string(20000, 'g'));
   calc->Start({sim::Action::SendPakett(dir / "pakett.bin")});
   auto receive = Run({"receive", "--port", port, "--out", pc()});
   ASSERT_TRUE(receive->WaitForOutput("bytes", 15000)) << receive->Out() << receive->Err();
@@ -165,10 +225,11 @@ TEST_P(FlashInterruptTest, OneCtrlCOnlyExplainsASecondEndsTheFlash) {
   WriteFile(dir / "os.bin", image);
   auto flash = Run({"flash", "--port", cable.slaveName(), "--yes", dir / "os.bin"});
 
-  // The kit fills the line's buffer; a little more is taken until a progress line shows.
+  // The kit fills the line's buffer; a little more is taken, so the image is
+  // on its way, then the kit waits for the loader.
   std::string got;
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-  while (!flash->WaitForOutput(" bytes (", 0)) {
+  while (got.size() < 16 * 1024) {
     ASSERT_LT(std::chrono::steady_clock::now(), deadline) << flash->Out() << flash->Err();
     got += cable.Read(4096, 100);
   }

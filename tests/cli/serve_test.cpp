@@ -52,8 +52,10 @@ TEST_P(ServeTest, FilesBothWaysAndAScreen) {
   auto pngs = Pngs(pc());
   ASSERT_EQ(pngs.size(), 1u);
   EXPECT_TRUE(IsPng(ReadFile(pngs[0]), 131 + 8, 64 + 8));
-  EXPECT_NE(serve->Out().find("Receiving NOTES.TXT"), std::string::npos);
-  EXPECT_NE(serve->Out().find("bytes"), std::string::npos);  // progress lines
+  EXPECT_NE(serve->Out().find("Receiving NOTES.TXT\n"), std::string::npos) << serve->Out();
+  EXPECT_NE(serve->Out().find("Saved NOTES.TXT (30 bytes) in " + pc() + "\n"), std::string::npos)
+      << serve->Out();
+  EXPECT_NE(serve->Out().find("Sent PROG.PRG (11 bytes)\n"), std::string::npos) << serve->Out();
 }
 
 // A file sent again replaces the old copy, which goes to the trash unless
@@ -78,7 +80,7 @@ TEST_F(CliTest, AFileSentAgainKeepsTheOldCopyInTheTrashUnlessTurnedOff) {
     ASSERT_TRUE(calc->WaitFor(30000));
     EXPECT_EQ(serve->Wait(20000), 0) << serve->Err();
     EXPECT_EQ(ReadFile(pc() + "/NOTES.TXT"), "new notes");
-    EXPECT_NE(serve->Out().find("Received NOTES.TXT, 9 bytes, into " + pc()), std::string::npos)
+    EXPECT_NE(serve->Out().find("Saved NOTES.TXT (9 bytes) in " + pc()), std::string::npos)
         << serve->Out();
     if (c.kept) {
       EXPECT_EQ(ReadFile(trash + "/NOTES.TXT"), c.kept);
@@ -92,6 +94,79 @@ TEST_F(CliTest, AFileSentAgainKeepsTheOldCopyInTheTrashUnlessTurnedOff) {
           << serve->Out();
     }
   }
+}
+
+// Off a terminal (here a file, as a shell's redirection or a service's
+// journal has it) each file is a start line and a summary line: no progress
+// for transfers this short, where every packet used to leave a line, and no
+// control characters of a terminal.
+TEST_F(CliTest, ServeIntoAFileWritesAStartAndASummaryLinePerFile) {
+  const std::string port = Attach(Wire::Usb);
+  WriteFile(calcDir() + "/ONE.TXT", std::string(3000, '1'));
+  WriteFile(calcDir() + "/TWO.TXT", std::string(50, '2'));
+  WriteFile(pc() + "/PROG.PRG", std::string(2000, 'p'));
+  calc->Start({sim::Action::SendFiles({calcDir() + "/ONE.TXT", calcDir() + "/TWO.TXT"}),
+               sim::Action::GetFile("PROG.PRG", calcDir()), sim::Action::Screen("pattern")});
+  auto serve = Run({"serve", "--port", port, "--folder", pc()}, dir / "serve.log");
+  ASSERT_TRUE(calc->WaitFor(60000));
+  EXPECT_TRUE(calc->result().success) << calc->result().summary;
+  ASSERT_TRUE(serve->WaitForOutput("Screen saved as", 20000)) << serve->Out() << serve->Err();
+  serve->Interrupt();
+  EXPECT_EQ(serve->Wait(20000), 0) << serve->Err();
+
+  const std::string out = serve->Out();
+  const std::vector<std::string> lines = Lines(out);
+  const std::pair<std::string, std::string> files[] = {
+      {"Receiving ONE.TXT", "Saved ONE.TXT (3000 bytes) in " + pc()},
+      {"Receiving TWO.TXT", "Saved TWO.TXT (50 bytes) in " + pc()},
+      {"Sending PROG.PRG", "Sent PROG.PRG (2000 bytes)"},
+  };
+  for (const auto& [start, summary] : files) {
+    const auto first = std::find(lines.begin(), lines.end(), start);
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), start), 1) << start << "\n" << out;
+    EXPECT_EQ(std::count(first, lines.end(), summary), 1) << summary << "\n" << out;
+  }
+  for (const std::string& line : lines) EXPECT_EQ(line.find("bytes/s"), std::string::npos) << line;
+  EXPECT_EQ(out.find_first_of("\r\x1b"), std::string::npos) << out;
+}
+
+// --json: each event one JSON object on a line of standard output, as a
+// script reads them (here through jq); the lines for a person go to
+// standard error.
+TEST_F(CliTest, ServeWithJsonWritesEachEventAsOneObject) {
+  const std::string port = Attach(Wire::Usb);
+  WriteFile(calcDir() + "/NOTES.TXT", "from the calculator");
+  WriteFile(calcDir() + "/BAD.TXT", "has nowhere to go");
+  std::filesystem::create_directory(pc() + "/BAD.TXT");  // a folder where the file would go
+  WriteFile(pc() + "/PROG.PRG", "from the PC");
+  WriteFile(dir / "offer.bin", std::string(300, 'q'));
+  calc->Start({sim::Action::SendFiles({calcDir() + "/NOTES.TXT"}),
+               sim::Action::GetFile("PROG.PRG", calcDir()),
+               sim::Action::RequestFile(false, calcDir() + "/got.bin"),
+               sim::Action::Screen("pattern"), sim::Action::SendFiles({calcDir() + "/BAD.TXT"})});
+  auto serve =
+      Run({"serve", "--json", "--port", port, "--folder", pc(), "--offer", dir / "offer.bin"});
+  ASSERT_TRUE(calc->WaitFor(60000));
+  EXPECT_NE(calc->result().summary.find("Cannot save file"), std::string::npos)
+      << calc->result().summary;
+  ASSERT_TRUE(serve->WaitForOutput("\"failed\"", 20000)) << serve->Out() << serve->Err();
+  serve->Interrupt();
+  EXPECT_EQ(serve->Wait(20000), 0) << serve->Err();
+
+  const std::vector<std::string> events = JsonEventsOf(serve->Out(), dir.path());
+  ASSERT_EQ(events.size(), 5u) << serve->Out();
+  EXPECT_EQ(events[0], "received\t" + pc() + "/NOTES.TXT\t19\t");
+  EXPECT_EQ(events[1], "sent\t" + pc() + "/PROG.PRG\t11\t");
+  EXPECT_EQ(events[2], "sent\t" + dir / "offer.bin" + "\t300\t");
+  const std::string screen = "screen\t" + pc() + "/screen-";
+  ASSERT_EQ(events[3].rfind(screen, 0), 0u) << events[3];
+  EXPECT_TRUE(IsPng(ReadFile(events[3].substr(7, events[3].size() - 9)), 131 + 4, 64 + 4))
+      << events[3];
+  const std::string failed =
+      "failed\t" + pc() + "/BAD.TXT\t\tBAD.TXT was not received into " + pc();
+  EXPECT_EQ(events[4].rfind(failed, 0), 0u) << events[4];
+  EXPECT_NE(serve->Err().find("Saved NOTES.TXT (19 bytes) in " + pc()), std::string::npos)
+      << serve->Err();
 }
 
 // On USB the calculator can only send once the kit has opened the device:
@@ -246,7 +321,8 @@ TEST_P(ServeCutTest, CtrlCDuringATransferSaysWhatWasCutAndWritesNothing) {
     calc->Start({sim::Action::SendFiles({dir / "BIG.PRG"})});
   }
   auto serve = Run({"serve", "--port", port, "--folder", pc()});
-  const std::string progress = std::string(c.pcSends ? "Sending" : "Receiving") + " BIG.PRG: 2";
+  // Off a terminal the first progress line comes five seconds in.
+  const std::string progress = std::string(c.pcSends ? "Sending" : "Receiving") + " BIG.PRG: ";
   ASSERT_TRUE(serve->WaitForOutput(progress, 30000)) << serve->Out() << serve->Err();
   serve->Interrupt();
   EXPECT_EQ(serve->Wait(10000), 1);
@@ -282,18 +358,33 @@ TEST_F(CliTest, CtrlCDuringAScreenDropsItAndEndsWithOne) {
   EXPECT_TRUE(FilesIn(pc()).empty());
 }
 
-TEST_F(CliTest, CtrlCAfterAFileWasSavedIsAPlainStop) {
-  const std::string port = Attach(Wire::Pty);
-  WriteFile(calcDir() + "/ONE", "first");
-  calc->Start({sim::Action::SendFiles({calcDir() + "/ONE"})});
-  auto serve = Run({"serve", "--port", port, "--folder", pc()});
-  ASSERT_TRUE(calc->WaitFor(30000));
-  EXPECT_TRUE(calc->result().success) << calc->result().summary;
-  serve->Interrupt();
-  EXPECT_EQ(serve->Wait(10000), 0) << serve->Err();
-  EXPECT_EQ(serve->Err(), "");
-  EXPECT_NE(serve->Out().find("Stopped."), std::string::npos) << serve->Out();
-  EXPECT_EQ(ReadFile(pc() + "/ONE"), "first");
+// Ctrl-C once a file has ended, saved or not, cuts nothing off: a plain stop,
+// and a failure already told is not told again as an interrupted transfer.
+TEST_F(CliTest, CtrlCAfterAFileHasEndedIsAPlainStop) {
+  for (const bool saved : {true, false}) {
+    SCOPED_TRACE(saved ? "saved" : "not saved");
+    std::filesystem::remove_all(pc());
+    std::filesystem::create_directory(pc());
+    if (!saved)
+      std::filesystem::create_directory(pc() + "/ONE");  // a folder where the file would go
+    calc.reset();
+    const std::string port = Attach(Wire::Pty);
+    WriteFile(calcDir() + "/ONE", "first");
+    calc->Start({sim::Action::SendFiles({calcDir() + "/ONE"})});
+    auto serve = Run({"serve", "--port", port, "--folder", pc()});
+    ASSERT_TRUE(calc->WaitFor(30000));
+    EXPECT_EQ(calc->result().success, saved) << calc->result().summary;
+    serve->Interrupt();
+    EXPECT_EQ(serve->Wait(10000), 0) << serve->Err();
+    EXPECT_EQ(serve->Err(), "");
+    EXPECT_NE(serve->Out().find("Stopped."), std::string::npos) << serve->Out();
+    if (saved) {
+      EXPECT_EQ(ReadFile(pc() + "/ONE"), "first");
+    } else {
+      EXPECT_NE(serve->Out().find("ONE was not received into " + pc()), std::string::npos)
+          << serve->Out();
+    }
+  }
 }
 
 // A USB-serial adapter seen by a stable name (as udev's /dev/serial/by-id

@@ -100,7 +100,7 @@ TEST(SendFile, FatalLinkErrorClosesItAndCloseSendFileDoesNotCloseAgain) {
   ASSERT_NE(file, nullptr);
   const int fd = ::fileno(file);
 
-  EXPECT_EQ(ErrorOf([] { FatalLinkError(); }), ConnectionErrorText);
+  EXPECT_EQ(ErrorOf([] { FatalLinkError(); }), ConnectionErrorText());
   EXPECT_EQ(::fcntl(fd, F_GETFD), -1);  // closed
 
   // The number may be someone else's now: it must stay open.
@@ -112,7 +112,7 @@ TEST(SendFile, FatalLinkErrorClosesItAndCloseSendFileDoesNotCloseAgain) {
 
 TEST(SendFile, FailedOpenRecordsNothing) {
   EXPECT_EQ(OpenSendFile("/nonexistent/rom.bin"), nullptr);
-  EXPECT_EQ(ErrorOf([] { FatalLinkError(); }), ConnectionErrorText);
+  EXPECT_EQ(ErrorOf([] { FatalLinkError(); }), ConnectionErrorText());
 }
 
 }  // namespace

@@ -129,7 +129,7 @@ TEST_F(SerialPort, WriteThatCannotCompleteInTimeIsALinkFailure) {
   while (WriteRaw(port.rec, "f") > 0) {
   }
   Stopwatch watch;
-  EXPECT_EQ(ErrorOf([&] { WritePort(port.rec, "abc"); }), ConnectionErrorText);
+  EXPECT_EQ(ErrorOf([&] { WritePort(port.rec, "abc"); }), ConnectionErrorText());
   EXPECT_LT(watch.Ms(), 2000);
 }
 
@@ -178,7 +178,7 @@ TEST(SerialLink, DeviceThatVanishesDuringAReadIsALinkFailure) {
   });
   Stopwatch watch;
   ByteString buf(10, '\0');
-  EXPECT_EQ(ErrorOf([&] { ReadPort(port.rec, buf, 1000); }), ConnectionErrorText);
+  EXPECT_EQ(ErrorOf([&] { ReadPort(port.rec, buf, 1000); }), ConnectionErrorText());
   unplug.join();
   EXPECT_LT(watch.Ms(), 2500);  // not the whole 3 s time-out
 }
@@ -195,7 +195,7 @@ TEST(SerialLink, DeviceThatCannotBeOpenedIsAConnectionErrorWithoutLeaks) {
     const testing::ProcessHoldings before = testing::HoldingsNow();
     ScopedPort port;
     TakeLinkNotice();
-    EXPECT_EQ(ErrorOf([&] { OpenPort(port.rec, name, 9600); }), ConnectionErrorText);
+    EXPECT_EQ(ErrorOf([&] { OpenPort(port.rec, name, 9600); }), ConnectionErrorText());
     EXPECT_NE(TakeLinkNotice().find(name), std::string::npos);
     ClosePort(port.rec);
     EXPECT_FALSE(IsPortOpen(port.rec));

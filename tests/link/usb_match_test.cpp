@@ -133,7 +133,7 @@ TEST(UsbId, TheBackendMatchesByTheChosenId) {
     EXPECT_FALSE(UsbDevicePresent("Rirar7+"));
     EXPECT_NE(TakeLinkNotice().find(c.notice), std::string::npos);
     testing::ScopedPort port;
-    EXPECT_EQ(ErrorOf([&] { OpenPort(port.rec, "RIRAR7+", 9600); }), ConnectionErrorText);
+    EXPECT_EQ(ErrorOf([&] { OpenPort(port.rec, "RIRAR7+", 9600); }), ConnectionErrorText());
     EXPECT_NE(TakeLinkNotice().find(c.notice), std::string::npos);
   }
 }

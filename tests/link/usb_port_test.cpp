@@ -203,7 +203,7 @@ TEST_F(UsbPort, UnpluggedDuringAReadFailsTheLink) {
   EXPECT_EQ(ReadPort(port.rec, buf, 1000), 0);  // no data, no crash
   unplug.join();
   EXPECT_EQ(buf, ByteString(10, '\0'));
-  EXPECT_EQ(ErrorOf([&] { WritePort(port.rec, "hello"); }), ConnectionErrorText);
+  EXPECT_EQ(ErrorOf([&] { WritePort(port.rec, "hello"); }), ConnectionErrorText());
   EXPECT_FALSE(UsbDevicePresent("Rirar7+"));
   Stopwatch closing;
   ClosePort(port.rec);
@@ -243,7 +243,7 @@ TEST(UsbLink, MissingDeviceIsAConnectionErrorWithoutLeaks) {
   ::setenv("TESSEL_USB_ROOT", empty.path().c_str(), 1);
   const testing::ProcessHoldings before = testing::HoldingsNow();
   ScopedPort port;
-  EXPECT_EQ(ErrorOf([&] { OpenPort(port.rec, "RIRAR7+", 9600); }), ConnectionErrorText);
+  EXPECT_EQ(ErrorOf([&] { OpenPort(port.rec, "RIRAR7+", 9600); }), ConnectionErrorText());
   ClosePort(port.rec);
   EXPECT_FALSE(IsPortOpen(port.rec));
   EXPECT_TRUE(testing::HoldsAsBefore(before));

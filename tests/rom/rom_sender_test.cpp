@@ -82,7 +82,7 @@ TEST_F(RomOnPty, StreamsLengthAndImageWithProgressAndClosesTheLink) {
     EXPECT_EQ(pty->ReadAvailable(100), "");
     EXPECT_FALSE(IsPortOpen(port));
     ASSERT_EQ(calls.size(), c.progress.size() + 2);
-    EXPECT_EQ(calls.front().text, text::kConnecting);
+    EXPECT_EQ(calls.front().text, Tr(text::kConnecting));
     EXPECT_EQ(calls.front().kind, kPhaseMessage);
     for (size_t i = 0; i < c.progress.size(); ++i) {
       EXPECT_EQ(calls[i + 1].kind, kProgress);
@@ -100,7 +100,7 @@ TEST_F(RomOnPty, AMissingImageWritesNothingAndFails) {
   EXPECT_EQ(received, "");
   EXPECT_FALSE(IsPortOpen(port));
   ASSERT_EQ(calls.size(), 1u);
-  EXPECT_EQ(calls[0].text, text::kConnecting);
+  EXPECT_EQ(calls[0].text, Tr(text::kConnecting));
 }
 
 TEST_F(RomOnPty, ALinkThatGoesAwayFailsNamingTheOffset) {

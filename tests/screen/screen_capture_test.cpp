@@ -146,7 +146,8 @@ TEST_P(Capture, ALinkThatCannotOpenEndsTheThreadWithTheReason) {
     ::setenv("TESSEL_USB_ROOT", "/nonexistent", 1);
   TReceiveThread thread(window.Sink(), name, {}, link.port, bridge);
   thread.WaitFor();
-  EXPECT_EQ(thread.FailureText(), std::string("Error(") + text::kUnableToOpenComms + name + ")");
+  EXPECT_EQ(thread.FailureText(),
+            "Error(The connectivity kit is unable to open communications to: " + name + ")");
   EXPECT_TRUE(window.dumps.empty());
   EXPECT_FALSE(IsPortOpen(link.port));
 }

@@ -30,6 +30,7 @@
 #include "ui/settings_store.h"
 #include "ui/transfer_dialogs.h"
 #include "ui/transfer_texts.h"
+#include "ui/translated.h"
 
 namespace tessel::testing {
 namespace {
@@ -201,13 +202,14 @@ TEST_F(CaptureTest, OpenTheWindowsSayTheCalculatorCanSendOnlyItsScreen) {
       [&] { w.mnuCaptureScreen->trigger(); },
       [&](TFCapture& capture) {
         EXPECT_TRUE(WaitUntil(
-            [&] { return capture.lblState->text().toStdString() == text::kCaptureWaiting; }, 3000));
-        EXPECT_EQ(w.StatusText->text().toStdString(), text::kCaptureHoldsLink);
+            [&] { return capture.lblState->text().toStdString() == Tr(text::kCaptureWaiting); },
+            3000));
+        EXPECT_EQ(w.StatusText->text().toStdString(), Tr(text::kCaptureHoldsLink));
         calc->Start({sim::Action::Screen("pattern")});
         ASSERT_TRUE(WaitForDump(capture));
       });
   EXPECT_TRUE(w.StatusText->text().isEmpty());
-  EXPECT_TRUE(log.Memo1->toPlainText().contains(text::kCaptureLogged));
+  EXPECT_TRUE(log.Memo1->toPlainText().contains(Translated(text::kCaptureLogged)));
 }
 
 TEST_F(CaptureTest, UnpluggedWhileOpenTheReceiveStopsAndTheWindowSaysWhatToDo) {
@@ -218,7 +220,7 @@ TEST_F(CaptureTest, UnpluggedWhileOpenTheReceiveStopsAndTheWindowSaysWhatToDo) {
               TReceiveThread* thread = capture.ReceiveThread();
               calc->Unplug();
               EXPECT_TRUE(WaitUntil([&] { return thread->Finished(); }, 3000));
-              EXPECT_EQ(capture.lblState->text().toStdString(), text::kCaptureUnplugged);
+              EXPECT_EQ(capture.lblState->text().toStdString(), Tr(text::kCaptureUnplugged));
               calc->Replug();
               Serve(1200);
               EXPECT_EQ(capture.ReceiveThread(), thread);  // not restarted until reopened
@@ -245,7 +247,7 @@ TEST_F(CaptureTest, WithoutACalculatorNoReceiveStarts) {
             [&](TFCapture& capture) {
               Serve(1300);
               EXPECT_EQ(capture.ReceiveThread(), nullptr);
-              EXPECT_EQ(capture.lblState->text().toStdString(), text::kCaptureNoDevice);
+              EXPECT_EQ(capture.lblState->text().toStdString(), Tr(text::kCaptureNoDevice));
             });
 }
 
@@ -386,7 +388,7 @@ TEST_F(UiTest, TheSaveDialogEndsATypedNameAsTheKindOfFileChosen) {
     FileDialogRequest request;
     request.save = true;
     request.proposed = dir.path().string();
-    request.filter = text::kPictureFilter;
+    request.filter = Tr(text::kPictureFilter);
     request.defaultSuffix = "png";
     EXPECT_EQ(AskFileName(nullptr, request), (dir.path() / ("plain" + ending)).string());
   }

@@ -13,6 +13,7 @@
 #include "ui/help_search.h"
 #include "ui/help_texts.h"
 #include "ui/help_viewer.h"
+#include "ui/translated.h"
 #include "ui_fixture.h"
 
 namespace tessel::testing {
@@ -144,7 +145,7 @@ TEST_F(HelpSearchTest, TypingListsThePagesAndOpeningOneMarksTheFirstHit) {
 
   viewer.SearchField->clear();
   QTest::keyClicks(viewer.SearchField, "imprimante");
-  EXPECT_EQ(Listed(list), QStringList({text::kHelpSearchNothing}));
+  EXPECT_EQ(Listed(list), QStringList({Translated(text::kHelpSearchNothing)}));
   EXPECT_FALSE(list.item(0)->flags() & Qt::ItemIsEnabled);
   EXPECT_TRUE(viewer.Browser->extraSelections().isEmpty());
   QTest::keyClick(viewer.SearchField, Qt::Key_Return);  // nothing to open

@@ -257,6 +257,36 @@ TEST_F(HelpTest, F1OnAControlOpensItsTopicOrShowsItsHint) {
   EXPECT_EQ(viewer.LastPopup(), "No help text is available for this item.");
 }
 
+TEST_F(HelpTest, F1InTheOtherWindowsExplainsEachInEveryLanguage) {
+  Make();
+  HelpViewer& viewer = Viewer();
+  auto* capture = window->findChild<QDialog*>("TFCapture");
+  auto* instructions = window->findChild<QDialog*>("TFDownLd");
+  ASSERT_NE(capture, nullptr);
+  ASSERT_NE(instructions, nullptr);
+  const std::vector<std::pair<QWidget*, int>> windows = {{capture, kCapturePopup},
+                                                         {&status, kStatusPopup},
+                                                         {&log, kLogPopup},
+                                                         {instructions, kInstructionsPopup}};
+  for (const char* language : {"en", "de", "fr", "nl", "it", "pt", "es"}) {
+    SCOPED_TRACE(language);
+    viewer.Language = language;
+    const auto texts = ReadPopupTexts(HelpPageFile(viewer.Root, viewer.Language, kPopupFile));
+    EXPECT_TRUE(HelpPageFile(viewer.Root, viewer.Language, kPopupFile)
+                    .contains(QStringLiteral("/%1/").arg(language)));
+    for (const auto& [shown, context] : windows) {
+      SCOPED_TRACE(shown->objectName().toStdString());
+      ASSERT_TRUE(texts.count(context));
+      shown->show();
+      shown->activateWindow();
+      shown->setFocus();
+      PressF1(shown);
+      EXPECT_EQ(viewer.LastPopup(), texts.at(context));
+      shown->hide();
+    }
+  }
+}
+
 TEST_F(HelpTest, F1OnTheCommunicationsMenuItemOpensItsTopic) {
   TFVelaDir& w = Make();
   w.show();
@@ -269,11 +299,13 @@ TEST_F(HelpTest, F1OnTheCommunicationsMenuItemOpensItsTopic) {
   EXPECT_FALSE(w.Help1->isVisible());
 }
 
+// A screen reader reads the hint as the control's description, without the mark.
 TEST_F(HelpTest, TheHintsOfControlsWithTopicsAreMarkedOnce) {
   TFVelaDir& w = Make();
   const QString marked = "?* Select the directory for Q8s, Q7s, Q7+ Paketts";
   EXPECT_EQ(w.ShellTreeView1->toolTip(), marked);
   EXPECT_EQ(w.statusBar()->toolTip(), marked);
+  EXPECT_EQ(w.ShellTreeView1->accessibleDescription(), marked.mid(3));
   EXPECT_EQ(w.tbtnRcve->toolTip(), "Receive Pakett (By Wire) to the PC");
   EXPECT_EQ(w.btnLog->toolTip(), "Show log window");
 
@@ -283,6 +315,7 @@ TEST_F(HelpTest, TheHintsOfControlsWithTopicsAreMarkedOnce) {
   MarkHelpHints(&popupControl);
   MarkHelpHints(&popupControl);
   EXPECT_EQ(popupControl.toolTip(), "? Copy the picture");
+  EXPECT_EQ(popupControl.accessibleDescription(), "Copy the picture");
   MarkHelpHints(&w);
   EXPECT_EQ(w.ShellTreeView1->toolTip(), marked);
 }

@@ -274,6 +274,11 @@ TEST_P(FileRequestTest, TheCalculatorGetsTheFileTheUserPicks) {
   EXPECT_EQ(got.substr(file.size()), ByteString(got.size() - file.size(), xmodem::Fill));
   EXPECT_EQ(captions, std::vector<std::string>{"Sending NOTES.TXT"});
   EXPECT_TRUE(WaitUntil([&] { return !status.isVisible(); }, 2000));
+  // The log has the file, as for a file sent the Kermit way.
+  const std::string logText = log.Memo1->toPlainText().toStdString();
+  EXPECT_NE(logText.find("Sent NOTES.TXT, 2500 bytes, from " + pc.string() + "\n"),
+            std::string::npos)
+      << logText;
   EXPECT_EQ(w.RecentFolders()[0], pc.string());
   EXPECT_TRUE(boxes.empty());
 }

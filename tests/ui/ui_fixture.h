@@ -24,6 +24,11 @@
 #include "ui/qt_ui_bridge.h"
 #include "ui/status_form.h"
 
+// Readable QStrings in failure messages.
+inline void PrintTo(const QString& text, std::ostream* out) {
+  *out << '"' << text.toStdString() << '"';
+}
+
 namespace tessel::testing {
 
 // Serves Qt events until done() or the deadline; returns done()'s last value.

@@ -54,11 +54,23 @@ class TestHost : public BlockSendHost {
   }
   bool Terminated() const override { return stop.load(); }
   TPortRec& Port() override { return port_; }
+  void FileSent(const std::string& path, uint64_t bytes) override {
+    std::lock_guard lock(mutex_);
+    sent.push_back({path, bytes, calls.size()});
+  }
+
+  struct Sent {
+    std::string path;
+    uint64_t bytes;
+    size_t callsBefore;  // status calls made before it
+    bool operator==(const Sent&) const = default;
+  };
 
   std::string pick, pickedTitle, pickedFolder;
   std::atomic<bool> stop{false};
   std::vector<std::string> captions;
   std::vector<testing::StatusCall> calls;
+  std::vector<Sent> sent;
 
  private:
   TPortRec& port_;
@@ -107,6 +119,7 @@ class BlockSendOnPty : public ::testing::Test {
   // A send that did not end whole says so in the status dialog, opened for it
   // if the send had not begun, naming the file and what to do.
   void ExpectReported(BlockSendEnd end) {
+    EXPECT_TRUE(host.sent.empty());
     EXPECT_EQ(host.captions, std::vector<std::string>{"Sending PROG.BIN"});
     ASSERT_FALSE(host.calls.empty());
     EXPECT_EQ(host.calls.back().kind, kMessage);
@@ -167,6 +180,7 @@ TEST_F(BlockSendOnPty, SendsBlocksWithTheTrailerTheStartByteAsksFor) {
     SCOPED_TRACE(std::to_string(c.size) + " bytes, start byte " + std::to_string(c.start));
     host.captions.clear();
     host.calls.clear();
+    host.sent.clear();
     const std::string file = Payload(c.size, static_cast<int>(c.size));
     const auto blocks = BuildBlocks(file, c.check);
     BlockSendEnd end = Run(file, [&] {
@@ -187,6 +201,9 @@ TEST_F(BlockSendOnPty, SendsBlocksWithTheTrailerTheStartByteAsksFor) {
       EXPECT_EQ(host.calls[0].max, static_cast<int>(c.size));
     }
     EXPECT_EQ(host.calls.back().kind, kEnded);
+    // Noted as sent, whole, before the dialog's end.
+    EXPECT_EQ(host.sent,
+              (std::vector<TestHost::Sent>{{link.dir() / "PROG.BIN", c.size, blocks.size()}}));
   }
 }
 
@@ -203,7 +220,7 @@ TEST_F(BlockSendOnPty, SixNaksEndTheSendWithoutEot) {
   });
   EXPECT_EQ(end, BlockSendEnd::GaveUp);
   ExpectReported(end);  // the dialog stays open with it
-  EXPECT_EQ(host.calls[host.calls.size() - 2].text, ConnectionErrorText);
+  EXPECT_EQ(host.calls[host.calls.size() - 2].text, ConnectionErrorText());
 }
 
 TEST_F(BlockSendOnPty, SixTimeOutsEndTheSendAfterPausesOf800Ms) {
@@ -381,6 +398,8 @@ TEST_P(ServerBlockSend, CalculatorReceivesThePickedFile) {
     SaveStringToFile(file, calculator.dir() / "NOTES.TXT");
     std::vector<std::string> asked;
     TKermit server(dialog, calculator.port, bridge);
+    std::vector<TransferNote> notes;
+    server.OnNote = [&notes](const TransferNote& note) { notes.push_back(note); };
     server.SetFolder(calculator.dir().path().string());
     server.PickFile = [&](const std::string& title, const std::string& folder) {
       asked = {title, folder};
@@ -394,19 +413,26 @@ TEST_P(ServerBlockSend, CalculatorReceivesThePickedFile) {
     ASSERT_TRUE(r.success) << r.summary;
     EXPECT_TRUE(SameBytes(r.data.substr(0, file.size()), file));
     EXPECT_EQ(r.data.size(), 2 * 1024 + 4 * 128u);
-    EXPECT_EQ(asked,
-              (std::vector<std::string>{text::kSendByWireTitle, calculator.dir().path().string()}));
+    EXPECT_EQ(asked, (std::vector<std::string>{Tr(text::kSendByWireTitle),
+                                               calculator.dir().path().string()}));
     EXPECT_EQ(dialog.Captions().back(), "Sending NOTES.TXT");
+    // On record as a file sent, as the Kermit way has it.
+    EXPECT_EQ(notes, (std::vector<TransferNote>{{.kind = TransferNote::Kind::Sent,
+                                                 .path = calculator.dir() / "NOTES.TXT",
+                                                 .bytes = file.size()}}));
   }
 }
 
 TEST_P(ServerBlockSend, CancelInTheFileDialogTellsTheCalculator) {
   TKermit server(dialog, link.port, bridge);
+  bool noted = false;
+  server.OnNote = [&noted](const TransferNote&) { noted = true; };
   server.PickFile = [](const std::string&, const std::string&) { return std::string(); };
   link.calc().Start({sim::Action::RequestFile(false)});
   sim::Result r = Serve(server);
   EXPECT_FALSE(r.success);
   EXPECT_NE(r.summary.find("declined"), std::string::npos) << r.summary;
+  EXPECT_FALSE(noted);
 }
 
 INSTANTIATE_TEST_SUITE_P(Links, ServerBlockSend, ::testing::Values(Wire::Pty, Wire::Usb),

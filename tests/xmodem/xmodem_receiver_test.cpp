@@ -199,8 +199,8 @@ TEST_P(Receiver, AnEotBeforeAnyBlockIsNotTheEnd) {
       EXPECT_TRUE(testing::SameBytes(rx->Data(), one));
       EXPECT_EQ(dialog.ends, 1);
     } else {
-      EXPECT_EQ(rx->FailureText(), text::kNoBlockReceived);
-      EXPECT_EQ(dialog.Texts().back(), text::kNoBlockReceived);
+      EXPECT_EQ(rx->FailureText(), Tr(text::kNoBlockReceived));
+      EXPECT_EQ(dialog.Texts().back(), Tr(text::kNoBlockReceived));
       EXPECT_EQ(dialog.ends, 0);  // stays open with the text until the user closes it
     }
   }
@@ -228,7 +228,7 @@ TEST_P(Receiver, AnEotWithBytesBehindItIsABlockWhoseHeaderWasLost) {
     });
     EXPECT_TRUE(rx->Success()) << rx->FailureText();
     EXPECT_TRUE(testing::SameBytes(rx->Data(), expected));
-    EXPECT_TRUE(dialog.Saw(ConnectionErrorText));
+    EXPECT_TRUE(dialog.Saw(ConnectionErrorText()));
   }
 }
 
@@ -272,7 +272,7 @@ TEST_P(Receiver, ABadBlockIsAnsweredWithNakAndItsNextCopyAccepted) {
     });
     EXPECT_TRUE(rx->Success());
     EXPECT_TRUE(testing::SameBytes(rx->Data(), one + two));
-    EXPECT_TRUE(dialog.Saw(ConnectionErrorText));
+    EXPECT_TRUE(dialog.Saw(ConnectionErrorText()));
   }
 }
 
@@ -288,7 +288,7 @@ TEST_P(Receiver, ARepeatOfTheLastBlockIsAcknowledgedAndDropped) {
   });
   EXPECT_TRUE(rx->Success());
   EXPECT_TRUE(testing::SameBytes(rx->Data(), one + two));
-  EXPECT_FALSE(dialog.Saw(ConnectionErrorText));
+  EXPECT_FALSE(dialog.Saw(ConnectionErrorText()));
 }
 
 TEST_P(Receiver, ABodyInTwoPiecesIsAccepted) {
@@ -373,7 +373,7 @@ TEST_P(Receiver, ABodyThatStopsShortIsRejected) {
   });
   EXPECT_TRUE(rx->Success());
   EXPECT_TRUE(testing::SameBytes(rx->Data(), data));
-  EXPECT_TRUE(dialog.Saw(ConnectionErrorText));
+  EXPECT_TRUE(dialog.Saw(ConnectionErrorText()));
 }
 
 TEST_P(Receiver, NoSenderMeansSixNaksThenNotReady) {
@@ -383,8 +383,8 @@ TEST_P(Receiver, NoSenderMeansSixNaksThenNotReady) {
     EXPECT_EQ(link.line().Read(1, 300), "");
   });
   EXPECT_FALSE(rx->Success());
-  EXPECT_EQ(rx->FailureText(), text::kNotReady);
-  EXPECT_EQ(dialog.Texts(), std::vector<std::string>{text::kNotReady});
+  EXPECT_EQ(rx->FailureText(), Tr(text::kNotReady));
+  EXPECT_EQ(dialog.Texts(), std::vector<std::string>{Tr(text::kNotReady)});
   EXPECT_EQ(dialog.ends, 0);
   EXPECT_TRUE(dialog.Visible());  // stays open with the text until the user closes it
 }
@@ -399,7 +399,7 @@ TEST_P(Receiver, NoiseInsteadOfAHeaderCountsTowardsNotReady) {
     EXPECT_EQ(Reply(), kAck);
   });
   EXPECT_FALSE(rx->Success());
-  EXPECT_EQ(rx->FailureText(), text::kNotReady);
+  EXPECT_EQ(rx->FailureText(), Tr(text::kNotReady));
 }
 
 TEST_P(Receiver, CancelInTheDialogSendsFourCansThenAck) {
@@ -423,10 +423,10 @@ TEST_P(Receiver, CanFromTheSenderRunsTheFailurePath) {
     EXPECT_EQ(link.line().Read(4, 3000), std::string(4, xmodem::CAN));
   });
   EXPECT_FALSE(rx->Success());
-  EXPECT_EQ(rx->FailureText(), ConnectionErrorText);
+  EXPECT_EQ(rx->FailureText(), ConnectionErrorText());
   auto calls = dialog.Calls();
   ASSERT_EQ(calls.size(), 2u);
-  EXPECT_EQ(calls[0].text, ConnectionErrorText);
+  EXPECT_EQ(calls[0].text, ConnectionErrorText());
   EXPECT_EQ(calls[1].kind, kEnded);
   // The settle pause: 1 s on a serial link at 9600 baud, 0.1 s on USB.
   EXPECT_GE(GetTickCount() - start, link.IsUsb() ? 100u : 1000u);
@@ -507,7 +507,7 @@ TEST_P(Receiver, CancelEndsTheReceiveWhileTheCalculatorSends) {
   TYModemRX rx("(Send by wire)", dialog, calculator.port, bridge);
   rx.WaitFor();
   EXPECT_FALSE(rx.Success());
-  EXPECT_EQ(rx.FailureText(), text::kReceiveCancelled);
+  EXPECT_EQ(rx.FailureText(), Tr(text::kReceiveCancelled));
   EXPECT_EQ(dialog.ends, 0);
   ASSERT_TRUE(calculator.calc().WaitFor(10000));
   EXPECT_FALSE(calculator.calc().result().success) << calculator.calc().result().summary;
@@ -529,7 +529,7 @@ TEST_P(Receiver, ALineThatDamagesBytesStillDeliversTheWholePakett) {
   ASSERT_TRUE(rx.Success()) << rx.FailureText()
                             << "; calculator: " << noisy.calc().result().summary;
   EXPECT_TRUE(testing::SameBytes(rx.Data().substr(0, pakett.size()), pakett));
-  EXPECT_TRUE(dialog.Saw(ConnectionErrorText));  // some block did go wrong on the way
+  EXPECT_TRUE(dialog.Saw(ConnectionErrorText()));  // some block did go wrong on the way
 }
 
 INSTANTIATE_TEST_SUITE_P(Links, Receiver, ::testing::Values(Wire::Pty, Wire::Usb),
