@@ -19,8 +19,8 @@ class FindFolderAnimation : public QWidget {
 
   static constexpr int FrameCount = 30;
   static constexpr int StopFrame = 29;
-  // A modest rate: a sweep over the folder takes three seconds.
-  static constexpr int FrameMs = 100;
+  // A modest rate, 8 frames a second: a sweep over the folder takes under four seconds.
+  static constexpr int FrameMs = 125;
 
   void Play();
   void Stop();  // shows the stop frame
