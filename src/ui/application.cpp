@@ -16,6 +16,7 @@
 #include "ui/about_form.h"
 #include "ui/log_form.h"
 #include "ui/main_window.h"
+#include "ui/palette_choice.h"
 #include "ui/qt_ui_bridge.h"
 #include "ui/single_instance.h"
 #include "ui/status_form.h"
@@ -82,6 +83,7 @@ int RunTessel(int argc, char** argv) {
     return *status;
   CatchCloseSignals();
   QApplication app(argc, argv);
+  ApplyChosenPalette();
   QApplication::setApplicationName(text::kAppTitle);
   QApplication::setApplicationDisplayName(text::kAppTitle);
   // The desktop entry's name: Wayland and the task bar match the window to it and its icon.

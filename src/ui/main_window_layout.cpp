@@ -10,7 +10,6 @@
 #include <QPushButton>
 #include <QSplitter>
 #include <QStatusBar>
-#include <QStyle>
 #include <QToolBar>
 #include <QTreeView>
 
@@ -19,6 +18,7 @@
 #include "ui/find_folder_animation.h"
 #include "ui/main_window.h"
 #include "ui/message_box.h"
+#include "ui/painted_icons.h"
 #include "ui/translated.h"
 #include "ui/ui_texts.h"
 #include "ui/window_language.h"
@@ -26,18 +26,18 @@
 namespace tessel {
 namespace {
 
-// The tool bar's pictures by their image index.
-QIcon ToolImage(const QWidget* owner, int index) {
-  QStyle* style = owner->style();
+// The tool bar's pictures by their image index: drawn for any scale and
+// palette, so they read at 200 % and on a dark palette.
+QIcon ToolImage(int index) {
   switch (index) {
     case 0:
-      return style->standardIcon(QStyle::SP_DesktopIcon);
+      return MakePaintedIcon(PaintedIcon::ScreenCapture);
     case 2:
-      return style->standardIcon(QStyle::SP_FileDialogNewFolder);
+      return MakePaintedIcon(PaintedIcon::NewFolder);
     case 4:
-      return style->standardIcon(QStyle::SP_DialogCloseButton);
+      return MakePaintedIcon(PaintedIcon::Exit);
     case 5:
-      return style->standardIcon(QStyle::SP_ArrowDown);
+      return MakePaintedIcon(PaintedIcon::Receive);
     default:
       return {};
   }
@@ -63,14 +63,14 @@ QAction* MakeAction(QObject* owner, const char* name, Text caption,
 
 void TFVelaDir::BuildActions() {
   tbtnNewFolder = MakeAction(this, "tbtnNewFolder", text::kMenuNewFolder, text::kHintNewFolder);
-  tbtnNewFolder->setIcon(ToolImage(this, 2));
+  tbtnNewFolder->setIcon(ToolImage(2));
   tbtnScrnCapture =
       MakeAction(this, "tbtnScrnCapture", text::kMenuCaptureScreen, text::kHintScrnCapture);
-  tbtnScrnCapture->setIcon(ToolImage(this, 0));
+  tbtnScrnCapture->setIcon(ToolImage(0));
   tbtnRcve = MakeAction(this, "tbtnRcve", text::kMenuRcveByWire, text::kHintRcve);
-  tbtnRcve->setIcon(ToolImage(this, 5));
+  tbtnRcve->setIcon(ToolImage(5));
   tbtnExit = MakeAction(this, "tbtnExit", text::kToolExit, text::kHintExit);
-  tbtnExit->setIcon(ToolImage(this, 4));
+  tbtnExit->setIcon(ToolImage(4));
   connect(tbtnExit, &QAction::triggered, this, [this] { mnuExitClick(); });
 }
 

@@ -15,7 +15,7 @@ namespace {
 
 // Fixed colours that read on light and dark backgrounds alike.
 const QColor kFolderFill(240, 198, 84);
-const QColor kFolderEdge(176, 128, 24);
+const QColor kFolderEdge(140, 98, 10);
 const QColor kBlue(52, 132, 228);
 const QColor kGreen(46, 160, 67);
 const QColor kRed(218, 54, 51);
@@ -127,15 +127,19 @@ void DrawNewFolder(QPainter& p, const Colours& c) {
 }
 
 void DrawScreenCapture(QPainter& p, const Colours& c) {
-  // The calculator's screen, with a few of its pixels set.
-  p.setPen(Line(c.ink, 1.2));
+  // The calculator, its screen with a few pixels set, and its keys.
+  p.setPen(Line(c.ink, 1.1));
+  p.setBrush(c.paper);
+  p.drawRoundedRect(QRectF(3.5, 0.5, 9, 15), 1.5, 1.5);
   p.setBrush(QColor(198, 214, 176));
-  p.drawRoundedRect(QRectF(1.5, 3.5, 13, 9), 1, 1);
+  p.drawRect(QRectF(5, 2, 6, 5));
   p.setPen(Qt::NoPen);
   p.setBrush(QColor(30, 40, 30));
-  for (const QRectF& pixel : {QRectF(4, 8, 1.5, 2.5), QRectF(6, 6.5, 1.5, 4),
-                              QRectF(8, 7.5, 1.5, 3), QRectF(10, 5.5, 1.5, 5)})
+  for (const QRectF& pixel : {QRectF(6, 5, 1, 1), QRectF(7, 4, 1, 2), QRectF(8.5, 3, 1, 3)})
     p.drawRect(pixel);
+  p.setBrush(c.ink);
+  for (qreal y : {9.5, 11.7, 13.9})
+    for (qreal x : {5.8, 8.0, 10.2}) p.drawEllipse(QPointF(x, y), 0.75, 0.75);
 }
 
 void DrawReceive(QPainter& p, const Colours& c) {
