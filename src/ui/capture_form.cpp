@@ -355,7 +355,10 @@ void TFCapture::done(int result) {
 bool TFCapture::eventFilter(QObject* watched, QEvent* event) {
   if (watched == parent() && event->type() == QEvent::Close && isVisible())
     reject();
-  if (watched == Image1) {
+  const bool mouseEvent = event->type() == QEvent::MouseButtonPress ||
+                          event->type() == QEvent::MouseMove ||
+                          event->type() == QEvent::MouseButtonRelease;
+  if (watched == Image1 && mouseEvent) {
     const auto* mouse = static_cast<QMouseEvent*>(event);
     switch (event->type()) {
       case QEvent::MouseButtonPress:

@@ -115,19 +115,6 @@ class AccessibilityTest : public WindowTest {
     return w;
   }
 
-  // The About box shows briefly after the window's first activation and takes the keyboard.
-  void ActivateMain(TFVelaDir& w) {
-    w.activateWindow();
-    WaitUntil([&] { return about.isVisible(); }, 2000);
-    ASSERT_TRUE(WaitUntil(
-        [&] {
-          if (!about.isVisible() && !w.isActiveWindow())
-            w.activateWindow();
-          return !about.isVisible() && w.isActiveWindow();
-        },
-        3000));
-  }
-
   static void Activate(QWidget* window) {
     window->show();
     window->activateWindow();
@@ -202,7 +189,7 @@ TEST_F(AccessibilityTest, EveryControlThatTakesTheFocusAndEveryMenuItemHasAName)
 
 TEST_F(AccessibilityTest, TabFollowsTheLayoutAndLeavesEveryControl) {
   TFVelaDir& w = Shown();
-  ActivateMain(w);
+  ASSERT_TRUE(ActivateAfterAbout(w));
   struct Case {
     const char* what;
     std::function<QWidget*()> open;
@@ -257,7 +244,7 @@ TEST_F(AccessibilityTest, TheFolderTreeIsReadBeforeTheFileList) {
 
 TEST_F(AccessibilityTest, CtrlLOpensTheConnectionListUnlessATransferHoldsTheLink) {
   TFVelaDir& w = Shown();
-  ActivateMain(w);
+  ASSERT_TRUE(ActivateAfterAbout(w));
   QTest::keyClick(&w, Qt::Key_L, Qt::ControlModifier);
   ASSERT_TRUE(WaitUntil([&] { return w.ComboBox1->view()->isVisible(); }, 2000));
   QTest::keyClick(w.ComboBox1->view(), Qt::Key_Escape);

@@ -60,16 +60,7 @@ class FolderCommandsTest : public WindowTest {
     TFVelaDir& w = Make();
     w.Timer2.stop();  // no poll: without a calculator it would leave the ready state
     w.show();
-    // The About box shows briefly after the first activation and takes the keyboard meanwhile.
-    w.activateWindow();
-    WaitUntil([&] { return about.isVisible(); }, 2000);
-    EXPECT_TRUE(WaitUntil(
-        [&] {
-          if (!about.isVisible() && !w.isActiveWindow())
-            w.activateWindow();
-          return !about.isVisible() && w.isActiveWindow();
-        },
-        3000));
+    EXPECT_TRUE(ActivateAfterAbout(w));
     EXPECT_TRUE(w.SelectFolder(folder.string()));
     w.SetDisplayState(dsReady);
     return w;

@@ -199,16 +199,7 @@ TEST_F(HelpTest, F1OnAControlOpensItsTopicOrShowsItsHint) {
   w.Timer2.stop();  // no poll: without a calculator it would leave the ready state
   w.show();
   w.SetDisplayState(dsReady);
-  w.activateWindow();
-  // The About box shows briefly after the first activation and takes the keyboard meanwhile.
-  WaitUntil([&] { return about.isVisible(); }, 2000);
-  ASSERT_TRUE(WaitUntil(
-      [&] {
-        if (!about.isVisible() && !w.isActiveWindow())
-          w.activateWindow();
-        return !about.isVisible() && w.isActiveWindow();
-      },
-      3000));
+  ASSERT_TRUE(ActivateAfterAbout(w));
   HelpViewer& viewer = Viewer();
 
   w.ShellTreeView1->setFocus();

@@ -95,6 +95,20 @@ class WindowTest : public UiTest {
     return *window;
   }
 
+  // Activates the shown window and waits out the About box, which shows
+  // briefly after the first activation and takes the keyboard meanwhile.
+  bool ActivateAfterAbout(TFVelaDir& w) {
+    w.activateWindow();
+    WaitUntil([&] { return about.isVisible(); }, 2000);
+    return WaitUntil(
+        [&] {
+          if (!about.isVisible() && !w.isActiveWindow())
+            w.activateWindow();
+          return !about.isVisible() && w.isActiveWindow();
+        },
+        3000);
+  }
+
   std::string savedHome;
   std::filesystem::path home = dir / "home";  // the folder shown at first start
   TFLogForm log;
