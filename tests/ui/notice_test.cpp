@@ -10,6 +10,9 @@
 #include <QWidget>
 #include <filesystem>
 
+#include <signal.h>
+#include <sys/prctl.h>
+
 #include "support/files.h"
 #include "support/ticks.h"
 #include "transfer_fixture.h"
@@ -48,6 +51,8 @@ class NoticeTest : public TransferWindowTest {
  protected:
   NoticeTest() {
     bus.setProgram("dbus-daemon");
+    // Ends with the test program, also one that a time-out kills.
+    bus.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
     bus.setArguments({"--session", "--nofork", "--nopidfile", "--print-address=1",
                       "--address=unix:path=" + QString::fromStdString(dir / "bus")});
     bus.start();
