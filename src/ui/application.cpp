@@ -74,10 +74,6 @@ void CloseOnLogout(TFVelaDir& window) {
 
 }  // namespace
 
-std::string HelpFileNameFor(int language) {
-  return LanguageFor(static_cast<QLocale::Language>(language)).helpFile;
-}
-
 int RunTessel(int argc, char** argv) {
   if (const auto status = AnswerWindowInfoOptions(argc, argv, std::cout))
     return *status;

@@ -5,15 +5,9 @@
 //
 // Threads: the main thread only.
 
-#include <string>
-
 namespace tessel {
 
 // Runs the program; returns its exit code.
 int RunTessel(int argc, char** argv);
-
-// The help file for a language (QLocale::Language): "Tessel.chm" or the
-// language's own.
-std::string HelpFileNameFor(int language);
 
 }  // namespace tessel
